@@ -23,10 +23,10 @@
 #include "Starling/VLBaseView.h"
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLScrollView.h"
+#include "ps/Controls.h"
 #include "support/MemoryCeiling.h"
 #include "support/ProcessState.h"
 #include "support/TaskEnvironment.h"
-#include "ps/Controls.h"
 
 namespace {
 
@@ -147,7 +147,8 @@ void BM_SessionsLoad(benchmark::State& state) {
   const auto& table = sessions.table();
   if (table.numberOfRows() != count) state.SkipWithError("the list did not load");
   const auto cards = table.madeRowCountForTesting();
-  if (cards == 0 || cards == table.numberOfRows()) state.SkipWithError("the list shows no cards, or every card was made");
+  if (cards == 0 || cards == table.numberOfRows())
+    state.SkipWithError("the list shows no cards, or every card was made");
   state.counters["cards"] = static_cast<double>(cards);
   state.counters["build_ms"] = benchmark::Counter(buildMs, benchmark::Counter::kAvgIterations);
   state.counters["main_ms"] = benchmark::Counter(mainMs, benchmark::Counter::kAvgIterations);

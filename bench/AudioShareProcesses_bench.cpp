@@ -15,7 +15,8 @@ constexpr int kRecords = 5000;
 // 5,000 processes of a few users, the sound server last.
 void useLargeTable() {
   std::vector<darwin_controls::Process> table;
-  for (int i = 1; i < kRecords; ++i) table.push_back({i, "process" + std::to_string(i), static_cast<uid_t>(i % 4 == 0 ? 0 : 1000)});
+  for (int i = 1; i < kRecords; ++i)
+    table.push_back({i, "process" + std::to_string(i), static_cast<uid_t>(i % 4 == 0 ? 0 : 1000)});
   table.push_back({kRecords, "coreaudiod", 202});
   darwin_controls::addUser(202, "_coreaudiod");
   darwin_controls::setProcessTable(table);

@@ -37,12 +37,15 @@ std::vector<velt_data::Custom3DAvatarElement_s> hostRecords(const std::filesyste
   for (int i = 0; i < kFiles; ++i) {
     files.push_back((dir / ("element-" + std::to_string(i) + ".png")).string());
     ImageIOBitmap picture{kSide, kSide, std::vector<std::uint8_t>(std::size_t{kSide} * kSide * 4)};
-    for (std::size_t p = 0; p < picture.rgba.size(); ++p) picture.rgba[p] = static_cast<std::uint8_t>((p + i) * 7 % 251);
+    for (std::size_t p = 0; p < picture.rgba.size(); ++p)
+      picture.rgba[p] = static_cast<std::uint8_t>((p + i) * 7 % 251);
     ImageIOWritePNG(picture, files.back());
   }
   std::vector<velt_data::Custom3DAvatarElement_s> records;
   for (std::int64_t i = 0; i < count; ++i)
-    records.push_back({{11, static_cast<int>(i + 1)}, 0, "Element " + std::to_string(i + 1),
+    records.push_back({{11, static_cast<int>(i + 1)},
+                       0,
+                       "Element " + std::to_string(i + 1),
                        files[static_cast<std::size_t>(i % kFiles)]});
   return records;
 }
@@ -73,7 +76,8 @@ void BM_AvatarGridFill(benchmark::State& state) {
     decoded += ImageIODecodedPixelCount() - before;
   }
   state.counters["decodes per thumbnail"] =
-      static_cast<double>(decoded) / (static_cast<double>(state.iterations()) * static_cast<double>(state.range(0)) * kSide * kSide);
+      static_cast<double>(decoded) /
+      (static_cast<double>(state.iterations()) * static_cast<double>(state.range(0)) * kSide * kSide);
   state.counters["cells"] = static_cast<double>(grid.view->collectionView()->subviews().size());
 }
 BENCHMARK(BM_AvatarGridFill)->Arg(64)->Arg(640)->Arg(6400)->Unit(benchmark::kMillisecond);

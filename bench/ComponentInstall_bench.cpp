@@ -83,8 +83,8 @@ void BM_CurlAndUnzip(benchmark::State& state) {
   auto& s = setup();
   auto archive = s.root / "plain.zip";
   auto folder = s.root / "plain";
-  std::string command = "curl -s -o '" + archive.string() + "' '" + s.server.url("/bench.zip") + "' && unzip -q -o -d '" +
-                        folder.string() + "' '" + archive.string() + "'";
+  std::string command = "curl -s -o '" + archive.string() + "' '" + s.server.url("/bench.zip") +
+                        "' && unzip -q -o -d '" + folder.string() + "' '" + archive.string() + "'";
   for (auto _ : state) {
     fs::remove_all(folder);
     if (std::system(command.c_str()) != 0) state.SkipWithError("curl or unzip failed");

@@ -14,8 +14,8 @@ using VC = VLNetworkDiagnosticViewController;
 std::string engineText() {
   std::string text = R"({"type":"report","items":[)";
   for (int i = 0; text.size() < 256 * 1024; ++i)
-    text += (i ? "," : "") + std::string(R"({"host":"h)") + std::to_string(i) +
-            R"(.example","rtt":)" + std::to_string(i % 300) + R"(,"ok":true,"note":"naïve text"})";
+    text += (i ? "," : "") + std::string(R"({"host":"h)") + std::to_string(i) + R"(.example","rtt":)" +
+            std::to_string(i % 300) + R"(,"ok":true,"note":"naïve text"})";
   return text + "]}";
 }
 

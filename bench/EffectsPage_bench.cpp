@@ -15,15 +15,15 @@
 #include "App/PTAppControls.h"
 #include "App/SimulatedHost.h"
 #include "AppKit/NSWindow.h"
+#include "Egret/BskVideoEffects.h"
 #include "Egret/Controls.h"
 #include "Merlin/VLLogSink.h"
-#include "Egret/BskVideoEffects.h"
 #include "Plover/ConfVideoBackgroundItem.h"
+#include "SettingsServiceClient/VLPSAppMgr.h"
+#include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLLabel.h"
 #include "Starling/VLRouterCenter.h"
-#include "SettingsServiceClient/VLPSAppMgr.h"
-#include "SettingsServiceClient/VLPSMgr.h"
 #include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsViewController.h"
@@ -91,18 +91,18 @@ struct FullPage {
       ps_controls::setCameras({{"cam", "FaceTime", ""}});
       ps_controls::setAnswer("Is3DAvatarEffectOpened", 0);
       app_controls::ptAppFacts().loggedIn = true;
-      for (const char* answer : {"IsVideoVirtualBkgndEnabled", "IsVideoFilterEnabled", "IsSupportFaceMakeup",
-                                 "IsStudioEffectEnabled", "Is3DAvatarEnabled", "IsAnimal3DAvatarEnabled",
-                                 "IsSupport3DAvatarEffect"})
+      for (const char* answer :
+           {"IsVideoVirtualBkgndEnabled", "IsVideoFilterEnabled", "IsSupportFaceMakeup", "IsStudioEffectEnabled",
+            "Is3DAvatarEnabled", "IsAnimal3DAvatarEnabled", "IsSupport3DAvatarEffect"})
         ps_controls::setAnswer(answer, 1);
     } else {
       egret_controls::setMeetingPresent(true);
       egret_controls::setConfUIPresent(true);
       egret_controls::setConfContextPresent(true);
       egret_controls::setPTLogin(true);
-      for (const char* answer : {"IsVideoVirtualBkgndEnabled", "IsFaceMakeupEnabled", "CanSupportFaceMakeup",
-                                 "IsStudioEffectsEnabled", "Is3DAvatarEnabled", "IsAnimal3DAvatarEnabled",
-                                 "CanSupport3DAvatarEffect"})
+      for (const char* answer :
+           {"IsVideoVirtualBkgndEnabled", "IsFaceMakeupEnabled", "CanSupportFaceMakeup", "IsStudioEffectsEnabled",
+            "Is3DAvatarEnabled", "IsAnimal3DAvatarEnabled", "CanSupport3DAvatarEffect"})
         egret_controls::setAnswer(answer, 1);
     }
     seedBackgrounds(env.tempDirectory(), main);
@@ -193,7 +193,8 @@ void BM_EffectsPageSearchHitLookup(benchmark::State& state) {
   };
   count(count, *f.page->collectionView());
   for (auto _ : state) {
-    auto found = VLVirtualEffectsPage::findTheMatchedStringController(f.page->collectionView(), *entry, entry->howToMatch);
+    auto found =
+        VLVirtualEffectsPage::findTheMatchedStringController(f.page->collectionView(), *entry, entry->howToMatch);
     entry->howToHighlight(*found, *f.page->searchHighlightView());
     benchmark::DoNotOptimize(found);
   }

@@ -88,7 +88,8 @@ void BM_OutfitStepUpdatePreviewImage(benchmark::State& state) {
   setUpHost();
   seedGarments(env.tempDirectory());
   Step step;
-  auto tile = std::dynamic_pointer_cast<VLContentCollectionViewItem>(step.page->collectionView()->itemAtIndexPath({0, 1}));
+  auto tile =
+      std::dynamic_pointer_cast<VLContentCollectionViewItem>(step.page->collectionView()->itemAtIndexPath({0, 1}));
   tile->setVLSelectedWithSelectableCheck(true);
   for (auto _ : state) step.page->updatePreviewImage();
   auto image = step.page->previewImageView()->image();

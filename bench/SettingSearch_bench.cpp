@@ -15,13 +15,13 @@
 namespace {
 // A catalogue of a few thousand settings over the declarative tab types.
 std::vector<SearchCatalogueItem> bigCatalogue(int count) {
-  static const char* kWords[] = {"microphone", "speaker", "video",   "mute",   "volume",  "caption", "share",
-                                 "recording", "window",  "meeting", "notify", "ringtone", "display", "audio"};
+  static const char* kWords[] = {"microphone", "speaker", "video",   "mute",   "volume",   "caption", "share",
+                                 "recording",  "window",  "meeting", "notify", "ringtone", "display", "audio"};
   static const std::int32_t kKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 12};
   std::vector<SearchCatalogueItem> items;
   for (int i = 0; i < count; ++i) {
-    std::string title = std::string("Setting ") + kWords[i % 14] + " option " + std::to_string(i) + " for " +
-                        kWords[(i / 14) % 14];
+    std::string title =
+        std::string("Setting ") + kWords[i % 14] + " option " + std::to_string(i) + " for " + kWords[(i / 14) % 14];
     items.push_back({kKinds[i % 11], "item." + std::to_string(i), title, i % 3 == 0});
   }
   return items;

@@ -8,10 +8,10 @@
 #include "App/SimulatedHost.h"
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/RecordLimit.h"
-#include "SettingDialog/Window/VLSettingMgr.h"
 #include "SettingDialog/Page/VLSettingItemViewController.h"
-#include "SettingDialog/SideBar/VLSettingSideBarTableView.h"
 #include "SettingDialog/Registry/VLSettingTabRegisterCenter.h"
+#include "SettingDialog/SideBar/VLSettingSideBarTableView.h"
+#include "SettingDialog/Window/VLSettingMgr.h"
 #include "support/TaskEnvironment.h"
 
 namespace {

@@ -22,7 +22,8 @@ void BM_VideoTileHeightOverWidths(benchmark::State& state) {
   constexpr int kWidths = 1000;
   double total = 0;
   for (auto _ : state) {
-    for (int i = 0; i < kWidths; ++i) total += VLVECollectionViewNewVideoItem::calculateHeightForItemWidth(300 + 600.0 * i / kWidths);
+    for (int i = 0; i < kWidths; ++i)
+      total += VLVECollectionViewNewVideoItem::calculateHeightForItemWidth(300 + 600.0 * i / kWidths);
     benchmark::DoNotOptimize(total);
   }
   state.counters["calls"] = kWidths;

@@ -59,10 +59,10 @@ int busEcho(const std::string& socketPath) {
   auto meeting = VLXProcSocketTransport::startMeeting(socketPath, "bench");
   if (!meeting) return 1;
   VLXProcEventBus::setTransport(meeting);
-  VLXProcEventBus::fromPTBus()->subscribe("bench/ping", [](const std::string&, const nlohmann::json& payload,
-                                                           const std::string&) {
-    VLXProcEventBus::toPTBus()->publishCallToPath("bench/pong", payload);
-  });
+  VLXProcEventBus::fromPTBus()->subscribe("bench/ping",
+                                          [](const std::string&, const nlohmann::json& payload, const std::string&) {
+                                            VLXProcEventBus::toPTBus()->publishCallToPath("bench/pong", payload);
+                                          });
   NSRunLoop::mainRunLoop().run();  // until the benchmark kills it
   return 0;
 }
@@ -211,7 +211,8 @@ static void BM_MemoryAfterHostilePeersLeave(benchmark::State& state) {
     std::string half = std::string("\x00\x10\x00\x00", 4) + std::string(512 * 1024, ' ');
     for (int i = 0; i < 400; ++i) {
       int fd = connectTo(socketPath);
-      std::string hello = *VLXProcFrameCodec::encode({VLXProcFrame::Kind::Hello, "", "", nullptr, "h" + std::to_string(i)});
+      std::string hello =
+          *VLXProcFrameCodec::encode({VLXProcFrame::Kind::Hello, "", "", nullptr, "h" + std::to_string(i)});
       std::string bytes = hello + half;
       for (std::size_t done = 0; fd >= 0 && done < bytes.size();) {
         loop.runUntilIdle();  // the main process reads while the peer writes

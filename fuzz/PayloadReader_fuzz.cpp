@@ -71,8 +71,8 @@ void readEveryWay(const nlohmann::json& payload) {
 void readMembersEveryWay(std::string_view text, const std::optional<nlohmann::json>& payload) {
   json built = json::object();
   std::size_t index = 0;
-  bool read = NSJSONSerialization::readObjectMembers(
-      text, [&](std::string_view key, NSJSONSerialization::MemberValue& value) {
+  bool read =
+      NSJSONSerialization::readObjectMembers(text, [&](std::string_view key, NSJSONSerialization::MemberValue& value) {
         switch (index++ % 3) {
           case 0:
             value.read(built[std::string(key)]);

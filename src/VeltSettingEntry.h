@@ -11,8 +11,8 @@ extern "C" {
 
 struct VeltSettingEntryPoints {
   int version;
-  void (*initModule)();  // +[VLSettingModule initModule]
-  void (*startUp)();     // -[[VLSettingMgr shared] startUp]
+  void (*initModule)();               // +[VLSettingModule initModule]
+  void (*startUp)();                  // -[[VLSettingMgr shared] startUp]
   void (*showWithTabID)(long tabID);  // -[[VLSettingMgr shared] showWithTabID:]
   // -[[VLSettingMgr shared] showWithTabID:deeplinkID:].
   void (*showWithTabIDDeeplink)(long tabID, const char* deeplinkID);

@@ -37,9 +37,8 @@ struct KeyPress {
 // number is taken as a code. nullopt for an unknown name or modifier.
 inline std::optional<KeyPress> keyNamed(std::string name) {
   static const std::map<std::string, std::uint16_t> kKeys = {
-      {"return", kKeyReturn}, {"space", kKeySpace}, {"escape", kKeyEscape}, {"tab", kKeyTab},
-      {"left", kKeyLeft},     {"right", kKeyRight}, {"down", kKeyDown},     {"up", kKeyUp},
-      {"q", kKeyQ},           {"w", kKeyW}};
+      {"return", kKeyReturn}, {"space", kKeySpace}, {"escape", kKeyEscape}, {"tab", kKeyTab}, {"left", kKeyLeft},
+      {"right", kKeyRight},   {"down", kKeyDown},   {"up", kKeyUp},         {"q", kKeyQ},     {"w", kKeyW}};
   static const std::map<std::string, unsigned long long> kModifiers = {
       {"shift", kModifierShift}, {"ctrl", kModifierControl}, {"alt", kModifierOption}, {"cmd", kModifierCommand}};
   KeyPress press;

@@ -68,7 +68,9 @@ class VLPTSinkProtocol {
 class VLPNetworkConnectionSinkProtocol {
  public:
   virtual ~VLPNetworkConnectionSinkProtocol() = default;
-  virtual void onReachabilityFlagsChanged(bool reachable, const std::string& ipAddress) { (void)reachable, (void)ipAddress; }
+  virtual void onReachabilityFlagsChanged(bool reachable, const std::string& ipAddress) {
+    (void)reachable, (void)ipAddress;
+  }
 };
 
 class VLVappStatusProtocol {

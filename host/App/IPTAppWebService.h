@@ -20,7 +20,8 @@ class IPTAppWebServiceAPI : public IPTServiceInterface {
   virtual int IsDODUser() = 0;
   // Asks the web back end to refresh the named data items; the answer
   // reaches the host's data store.
-  virtual void RequestDataItems(const std::vector<Bsk::CStringT<char>>& items, const Bsk::CStringT<char>& requestId) = 0;
+  virtual void RequestDataItems(const std::vector<Bsk::CStringT<char>>& items,
+                                const Bsk::CStringT<char>& requestId) = 0;
   // The web session token of the signed-in user; empty when there is none.
   virtual Bsk::CStringT<char> GetWebAccessToken() = 0;
   // The web back end's address, such as "https://www.example.com".
@@ -39,6 +40,5 @@ class IPTAppWebServiceAPIV2 : public IPTServiceInterface {
  public:
   static constexpr int kInterfaceNumber = 3;
   // Sends the request; output and number are the host's, passed through.
-  virtual bool DeviceSignOut(const DeviceSignOutRequest& request, Bsk::CStringT<char>& output,
-                             std::int32_t number) = 0;
+  virtual bool DeviceSignOut(const DeviceSignOutRequest& request, Bsk::CStringT<char>& output, std::int32_t number) = 0;
 };

@@ -45,5 +45,7 @@ class IVLMTRouterCenter {
   // (held weakly, once); the router's own poster delivers them.
   virtual void registerTartget(const std::shared_ptr<VLMTForceUpdateProtocol>& target) { (void)target; }
   virtual void unregisterTartget(const VLMTForceUpdateProtocol* target) { (void)target; }
-  virtual VLRouterPoster<VLMTForceUpdateProtocol> posterForForceUpdate() { return VLRouterPoster<VLMTForceUpdateProtocol>({}); }
+  virtual VLRouterPoster<VLMTForceUpdateProtocol> posterForForceUpdate() {
+    return VLRouterPoster<VLMTForceUpdateProtocol>({});
+  }
 };

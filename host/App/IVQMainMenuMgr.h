@@ -16,5 +16,6 @@ class VQMainMenuItemDelegate {
 class IVQMainMenuMgr {
  public:
   virtual ~IVQMainMenuMgr() = default;
-  virtual void registerDelegate(const std::weak_ptr<VQMainMenuItemDelegate>& delegate, unsigned long systemMenuItem) = 0;
+  virtual void registerDelegate(const std::weak_ptr<VQMainMenuItemDelegate>& delegate,
+                                unsigned long systemMenuItem) = 0;
 };

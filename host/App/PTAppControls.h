@@ -37,9 +37,9 @@ enum class PTAppSource {
   SettingHelper,
   NotificationSettingMgr,
   DeepLinkHandler,
-  LoginMgr,    // router singleton IVLLoginMgr
-  PTUIHelper,  // router singleton IVLPTUIHelper
-  NBWebService,  // the API's web service (update checks, proxy settings)
+  LoginMgr,             // router singleton IVLLoginMgr
+  PTUIHelper,           // router singleton IVLPTUIHelper
+  NBWebService,         // the API's web service (update checks, proxy settings)
   RegistryWebService,   // that web service in the registry ("com.Nimbrel.module.WebService")
   EventTrackerService,  // IVLPTHelper's PTEventTrackerService
   MessengerMyself,      // the messenger's record of the signed-in user

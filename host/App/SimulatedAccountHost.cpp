@@ -145,11 +145,21 @@ void postRevokeXmppToken(std::uint32_t result) {
 void postMessengerUIEvent(MessengerUIEvent event, std::int32_t isSuccess) {
   VLRouterCenter::shared().posterForProtocol<VLMessengerUISinkProtocol>().post([=](VLMessengerUISinkProtocol& t) {
     switch (event) {
-      case MessengerUIEvent::InfoReady: t.Notify_MyDeviceListInfoReady(); break;
-      case MessengerUIEvent::PresenceChange: t.Notify_MyDeviceListPresenceChange(nullptr); break;
-      case MessengerUIEvent::MultiPresenceChange: t.Notify_MyDeviceListMultiPresenceChange(nullptr); break;
-      case MessengerUIEvent::DeviceSignedOut: t.Notify_DeviceSignedOut(isSuccess, nullptr); break;
-      case MessengerUIEvent::NeedRefresh: t.Notify_MyDeviceListNeedRefresh(); break;
+      case MessengerUIEvent::InfoReady:
+        t.Notify_MyDeviceListInfoReady();
+        break;
+      case MessengerUIEvent::PresenceChange:
+        t.Notify_MyDeviceListPresenceChange(nullptr);
+        break;
+      case MessengerUIEvent::MultiPresenceChange:
+        t.Notify_MyDeviceListMultiPresenceChange(nullptr);
+        break;
+      case MessengerUIEvent::DeviceSignedOut:
+        t.Notify_DeviceSignedOut(isSuccess, nullptr);
+        break;
+      case MessengerUIEvent::NeedRefresh:
+        t.Notify_MyDeviceListNeedRefresh();
+        break;
     }
   });
 }

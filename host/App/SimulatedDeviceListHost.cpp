@@ -14,11 +14,11 @@
 #include "App/IVLSwitchAccountMgr.h"
 #include "App/SimulatedPTApp+Internal.h"
 #include "App/VLReceiveCallSettingAPI.h"
-#include "Foundation/VLDataDirectory.h"
-#include "Starling/VLHMenu.h"
 #include "Foundation/NSObject.h"
 #include "Foundation/RecordLimit.h"
+#include "Foundation/VLDataDirectory.h"
 #include "Foundation/VLKitShared.h"
+#include "Starling/VLHMenu.h"
 #include "Starling/VLRouterCenter.h"
 
 using namespace vl_ptapp;
@@ -188,7 +188,8 @@ bool vl_ptapp::messengerSignOutDevice(const void* r) {
   const auto* request = static_cast<const vDeviceSignOutRequest*>(r);
   if (!request) return false;
   std::lock_guard lock(host().mutex);
-  vl_recordBounded(host().chatSignOuts, app_controls::ChatDeviceSignOut{request->deviceID.str(), request->resource.str()});
+  vl_recordBounded(host().chatSignOuts,
+                   app_controls::ChatDeviceSignOut{request->deviceID.str(), request->resource.str()});
   return host().chatSignOutAnswer;
 }
 

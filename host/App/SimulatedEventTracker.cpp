@@ -31,7 +31,9 @@ class SimEventTracker : public IPTEventTracker {
 
 class SimEventTrackerService : public IPTEventTrackerService {
  public:
-  IPTEventTracker* GetTracker(std::int32_t category) override { return category == kKeptCategory ? &tracker_ : nullptr; }
+  IPTEventTracker* GetTracker(std::int32_t category) override {
+    return category == kKeptCategory ? &tracker_ : nullptr;
+  }
 
  private:
   SimEventTracker tracker_;
@@ -45,9 +47,7 @@ std::vector<T> copy(const VLRecord<T>& list) {
 }  // namespace
 
 namespace app_controls {
-IPTEventTrackerService* simulatedEventTrackerService() {
-  return VLKitShared<SimEventTrackerService>().get();
-}
+IPTEventTrackerService* simulatedEventTrackerService() { return VLKitShared<SimEventTrackerService>().get(); }
 std::vector<VNoticeInteractInfo_s> trackedNoticeInteractions() { return copy(records().notices); }
 std::vector<VAIKEventInfo_s> trackedAIEvents() { return copy(records().aiEvents); }
 std::vector<VGeneralEventInfo_s> trackedGeneralEvents() { return copy(records().generalEvents); }

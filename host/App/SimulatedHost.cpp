@@ -5,8 +5,8 @@
 #include "App/VLTranslationManagerProtocol.h"
 
 #include "App/IVLMTRouterCenter.h"
-#include "App/VLMTForceUpdateTargets.h"
 #include "App/VLDeviceHelperProtocol.h"
+#include "App/VLMTForceUpdateTargets.h"
 #include "App/VLMTSettingProtocol.h"
 #include "App/VLVappConfProtocol.h"
 #include "App/VappHostControls.h"

@@ -11,12 +11,12 @@
 
 #include "App/HostEventProtocols.h"
 #include "App/IVQMainMenuMgr.h"
-#include "App/VLIMRouterCenterProtocol.h"
-#include "Foundation/RecordLimit.h"
-#include "Starling/VLPlainWindow.h"
 #include "App/VLCEventTrackerProtocol.h"
+#include "App/VLIMRouterCenterProtocol.h"
 #include "Foundation/NSObject.h"
+#include "Foundation/RecordLimit.h"
 #include "Plover/VeltSDKMemoryStore.h"
+#include "Starling/VLPlainWindow.h"
 
 // The simulated host application: its main-menu manager and tracker record
 // what they are given, so tests and velt-host can show it.

@@ -59,7 +59,9 @@ class SimNotificationHelper : public NSObject, public IVLSettingNotificationHelp
   void chatContactsManageDidClick(const std::shared_ptr<NSWindow>& w) override {
     record("chatContactsManageDidClick " + windowName(w));
   }
-  void updateDNDSettingsWithEnable(bool enable) override { record("updateDNDSettingsWithEnable " + std::to_string(enable)); }
+  void updateDNDSettingsWithEnable(bool enable) override {
+    record("updateDNDSettingsWithEnable " + std::to_string(enable));
+  }
   void settingReceiveNotifyMsgType(std::int64_t type) override {
     record("settingReceiveNotifyMsgType " + std::to_string(type));
   }
@@ -185,6 +187,7 @@ void resetNotificationHost() {
 std::vector<std::shared_ptr<VLChatSession>> SimulatedChatUI::chatSessions() {
   std::lock_guard lock(app_controls::host().mutex);
   std::vector<std::shared_ptr<VLChatSession>> sessions;
-  for (const auto& fact : app_controls::host().sessions) sessions.push_back(std::make_shared<app_controls::SimChatSession>(fact));
+  for (const auto& fact : app_controls::host().sessions)
+    sessions.push_back(std::make_shared<app_controls::SimChatSession>(fact));
   return sessions;
 }

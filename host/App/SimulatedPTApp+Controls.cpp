@@ -1,7 +1,7 @@
 #include "App/EventTrackerControls.h"
 #include "App/PTAppControls.h"
-#include "App/VLProductBuildMgr.h"
 #include "App/SimulatedPTApp+Internal.h"
+#include "App/VLProductBuildMgr.h"
 #include "App/WebServiceControls.h"
 
 using namespace vl_ptapp;

@@ -102,9 +102,9 @@ class SimPBXModule : public IPBXModule {
            const Str& nonPiiData, const Str& piiData) override {
     auto& rec = state().rec;
     std::lock_guard lock(rec.mutex);
-    vl_recordBounded(rec.phoneLogs, decltype(rec.phoneLogs)::value_type{platform.str(), business.str(),
-                                                                        businessID.str(), level.str(), message.str(),
-                                                                        nonPiiData.str(), piiData.str()});
+    vl_recordBounded(rec.phoneLogs,
+                     decltype(rec.phoneLogs)::value_type{platform.str(), business.str(), businessID.str(), level.str(),
+                                                         message.str(), nonPiiData.str(), piiData.str()});
   }
   void NotifyPersonalizedAudioSignatureDeleted(bool manual) override {
     auto& rec = state().rec;
@@ -181,13 +181,20 @@ class SimServiceMgr : public IPTServiceMgr {
   std::shared_ptr<IPTService> GetService(int serviceNumber) override {
     auto& s = services();
     switch (serviceNumber) {
-      case 1: return present(PTAppSource::WebService) ? s.webService : nullptr;
-      case 4: return present(PTAppSource::AccountService) ? s.account : nullptr;
-      case 6: return present(PTAppSource::DeviceModule) ? deviceModule() : nullptr;
-      case 14: return present(PTAppSource::PhoneService) ? s.phone : nullptr;
-      case 20: return present(PTAppSource::SDKService) ? s.sdkService : nullptr;
-      case 29: return present(PTAppSource::ConfService) ? s.confService : nullptr;
-      default: return nullptr;
+      case 1:
+        return present(PTAppSource::WebService) ? s.webService : nullptr;
+      case 4:
+        return present(PTAppSource::AccountService) ? s.account : nullptr;
+      case 6:
+        return present(PTAppSource::DeviceModule) ? deviceModule() : nullptr;
+      case 14:
+        return present(PTAppSource::PhoneService) ? s.phone : nullptr;
+      case 20:
+        return present(PTAppSource::SDKService) ? s.sdkService : nullptr;
+      case 29:
+        return present(PTAppSource::ConfService) ? s.confService : nullptr;
+      default:
+        return nullptr;
     }
   }
 };

@@ -3,10 +3,10 @@
 
 #include <memory>
 
+#include "App/EventTrackerControls.h"
 #include "App/INBPTAppAPI.h"
 #include "App/INBPTSettingHelper.h"
 #include "App/INVQPTUserProfile.h"
-#include "App/EventTrackerControls.h"
 #include "App/IPTAccountService.h"
 #include "App/IPTAppWebService.h"
 #include "App/IPTVeltConfService.h"
@@ -207,7 +207,9 @@ class SimPTHelper : public NSObject, public IVLPTHelper {
     return ifPresent(PTAppSource::NBWebService, app_controls::simulatedWebService());
   }
   IVeltMessenger* getMessenger() override { return ifPresent(PTAppSource::Messenger, api_.messenger()); }
-  INBPTSettingHelper* getSettingHelper() override { return ifPresent(PTAppSource::SettingHelper, api_.settingHelper()); }
+  INBPTSettingHelper* getSettingHelper() override {
+    return ifPresent(PTAppSource::SettingHelper, api_.settingHelper());
+  }
   INVQPTUserProfile* getUserProfile() override { return ifPresent(PTAppSource::UserProfile, api_.userProfile()); }
   IPTEventTrackerService* PTEventTrackerService() override {
     return ifPresent(PTAppSource::EventTrackerService, app_controls::simulatedEventTrackerService());

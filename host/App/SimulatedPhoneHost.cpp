@@ -145,9 +145,15 @@ void requestCallSummary() {
     thread = phone().thread;
   }
   switch (thread) {
-    case SummaryThread::Caller: postCallSummary(); break;
-    case SummaryThread::MainQueue: dispatch_async(dispatch_get_main_queue(), [] { postCallSummary(); }); break;
-    case SummaryThread::Pool: dispatch_async(dispatch_get_global_queue(0, 0), [] { postCallSummary(); }); break;
+    case SummaryThread::Caller:
+      postCallSummary();
+      break;
+    case SummaryThread::MainQueue:
+      dispatch_async(dispatch_get_main_queue(), [] { postCallSummary(); });
+      break;
+    case SummaryThread::Pool:
+      dispatch_async(dispatch_get_global_queue(0, 0), [] { postCallSummary(); });
+      break;
   }
 }
 

@@ -83,7 +83,9 @@ class SimUpgradeMgr : public NSObject, public VLUpgradeMgrProtocol {
     record("eventTrackingFrom " + std::to_string(source) + " " + yesNo(showing));
   }
   void showUpgradeWindowIn(NSWindow* window) override {
-    record(std::string("showUpgradeWindowIn ") + (!window ? "none" : window->title().empty() ? "window" : window->title()));
+    record(std::string("showUpgradeWindowIn ") + (!window                   ? "none"
+                                                  : window->title().empty() ? "window"
+                                                                            : window->title()));
   }
 };
 
@@ -121,8 +123,8 @@ std::optional<std::string> loadUpdateChannels(const std::filesystem::path& fixtu
   facts.channels = strings(json, "channels");
   facts.history = strings(json, "history");
   auto current = json.find("current");
-  facts.currentChannel = current != json.end() && current->is_string() ? std::optional(current->get<std::string>())
-                                                                       : std::nullopt;
+  facts.currentChannel =
+      current != json.end() && current->is_string() ? std::optional(current->get<std::string>()) : std::nullopt;
   return std::nullopt;
 }
 

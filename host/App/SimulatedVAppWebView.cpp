@@ -20,11 +20,18 @@ void SimulatedVAppWebView::playNavigationForTesting(Navigation navigation) {
   if (!delegate) return;
   std::string url = loads().empty() ? std::string() : loads().back().url;
   switch (navigation) {
-    case Navigation::Start: delegate->unifyWebViewDidStartNavigationWithURL(*this, url); break;
-    case Navigation::Finish: delegate->unifyWebViewDidFinishNavigationWithURL(*this, url); break;
-    case Navigation::Fail:
-      delegate->unifyWebViewDidFailedNavigationWithURL(*this, url, NSError::errorWithDomain(kNavigationErrorDomain, -1));
+    case Navigation::Start:
+      delegate->unifyWebViewDidStartNavigationWithURL(*this, url);
       break;
-    case Navigation::Terminate: delegate->unifyWebViewWebContentProcessDidTerminateWithReason(*this, kTerminatedByTest); break;
+    case Navigation::Finish:
+      delegate->unifyWebViewDidFinishNavigationWithURL(*this, url);
+      break;
+    case Navigation::Fail:
+      delegate->unifyWebViewDidFailedNavigationWithURL(*this, url,
+                                                       NSError::errorWithDomain(kNavigationErrorDomain, -1));
+      break;
+    case Navigation::Terminate:
+      delegate->unifyWebViewWebContentProcessDidTerminateWithReason(*this, kTerminatedByTest);
+      break;
   }
 }

@@ -113,8 +113,8 @@ class SimWebService : public INBWebServiceAPI {
     std::string url = utf8Url ? utf8Url : "", path = utf8LocalPath ? utf8LocalPath : "";
     std::string id = s.fileAccepted ? "file-download-" + std::to_string(s.nextRequest++) : std::string();
     auto quoted = [](const Str& t) { return "'" + t.str() + "'"; };
-    std::string fixed = NSStringWithFormat("%d %d %s %d %d %d %s %s %d", flag1, flag2, none ? "value" : "null",
-                                           flag3, value1, value2, quoted(text1).c_str(), quoted(text2).c_str(), value3);
+    std::string fixed = NSStringWithFormat("%d %d %s %d %d %d %s %s %d", flag1, flag2, none ? "value" : "null", flag3,
+                                           value1, value2, quoted(text1).c_str(), quoted(text2).c_str(), value3);
     s.fileDownloads.push_back({url, path, id, fixed});
     if (!s.fileAccepted) return false;
     s.pendingFiles.insert(id);
@@ -134,9 +134,8 @@ class SimWebService : public INBWebServiceAPI {
     std::string version = s.ringtoneVersion, url = s.ringtoneURL;
     lock.unlock();
     NSRunLoop::mainRunLoop().post([version, url, id] {
-      VLRouterCenter::shared().posterForProtocol<VLPTSinkProtocol>().post([&](VLPTSinkProtocol& sink) {
-        sink.sinkRingtoneCheckUpdate(Str(version), Str(url), Str(), Str(id), 0);
-      });
+      VLRouterCenter::shared().posterForProtocol<VLPTSinkProtocol>().post(
+          [&](VLPTSinkProtocol& sink) { sink.sinkRingtoneCheckUpdate(Str(version), Str(url), Str(), Str(id), 0); });
     });
     return true;
   }

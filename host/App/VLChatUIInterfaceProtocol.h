@@ -39,8 +39,8 @@ class VLChatUIInterfaceProtocol {
   using ListProgress = std::function<void(std::uint64_t done, std::uint64_t total)>;
   // The error's localized description, or none.
   using ListCompletion = std::function<void(const Infos& infos, const std::optional<std::string>& error)>;
-  using CleanProgress =
-      std::function<void(std::uint64_t first, std::uint64_t second, const std::shared_ptr<VLChatUISessionStorageInfo>&)>;
+  using CleanProgress = std::function<void(std::uint64_t first, std::uint64_t second,
+                                           const std::shared_ptr<VLChatUISessionStorageInfo>&)>;
   using CleanCompletion = std::function<void(bool success, const std::optional<std::string>& error)>;
 
   virtual ~VLChatUIInterfaceProtocol() = default;

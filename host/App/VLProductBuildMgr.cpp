@@ -5,7 +5,7 @@
 namespace {
 std::atomic<bool> gITPackage{false};
 std::atomic<bool> gQRV{false};
-}
+}  // namespace
 
 bool VLProductBuildMgr::isITPackage() { return gITPackage; }
 void VLProductBuildMgr::setITPackageForTesting(bool isITPackage) { gITPackage = isITPackage; }

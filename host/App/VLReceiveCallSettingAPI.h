@@ -47,7 +47,8 @@ class VLReceiveCallSettingAPI {
   virtual bool enableSettingReceiveCall() { return enabled_; }
   virtual std::string getReceiveCallStatus() { return status_; }
   virtual std::vector<std::shared_ptr<VLHMenuItem>> getSubitems() { return subitems_; }
-  void setReceiveCallFactsForTesting(bool enabled, std::string status, std::vector<std::shared_ptr<VLHMenuItem>> items) {
+  void setReceiveCallFactsForTesting(bool enabled, std::string status,
+                                     std::vector<std::shared_ptr<VLHMenuItem>> items) {
     enabled_ = enabled;
     status_ = std::move(status);
     subitems_ = std::move(items);

@@ -20,7 +20,8 @@ class VLSipCallProtocol {
   virtual void onVoicemailKBServiceFinishInit(bool success) { (void)success; }
   virtual void onEncryptProvisionSuccess() {}
   virtual void onEncryptDeviceApprovalFlowCompleted() {}
-  virtual void showEscrowVoicemailPlaybackWindowWithItems(const std::vector<std::shared_ptr<VLEscrowVoicemailItem>>& items) {
+  virtual void showEscrowVoicemailPlaybackWindowWithItems(
+      const std::vector<std::shared_ptr<VLEscrowVoicemailItem>>& items) {
     (void)items;
   }
   // Phone facts and the incoming-call notification block type; the flag

@@ -20,9 +20,9 @@ class SimulatedTranslationManager : public VLTranslationManagerProtocol {
  public:
   std::vector<std::string> supportedLanguages() override { return {"zh-Hans", "fr", "de", "en", "ja", "es"}; }
   std::string nativeNameForLanguage(const std::string& code) override {
-    static const std::map<std::string, std::string> kNames = {{"de", "Deutsch"},  {"en", "English"},
-                                                              {"es", "Español"},  {"fr", "Français"},
-                                                              {"ja", "日本語"},   {"zh-Hans", "简体中文"}};
+    static const std::map<std::string, std::string> kNames = {{"de", "Deutsch"}, {"en", "English"},
+                                                              {"es", "Español"}, {"fr", "Français"},
+                                                              {"ja", "日本語"},  {"zh-Hans", "简体中文"}};
     auto it = kNames.find(code);
     return it == kNames.end() ? code : it->second;
   }

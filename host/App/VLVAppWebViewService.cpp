@@ -25,7 +25,9 @@ void registerClasses(bool service) {
 const bool kRegistered = (registerClasses(true), true);
 }  // namespace
 
-std::shared_ptr<VLVAppWebViewService> VLVAppWebViewService::shareInstance() { return VLKitShared<VLVAppWebViewService>(); }
+std::shared_ptr<VLVAppWebViewService> VLVAppWebViewService::shareInstance() {
+  return VLKitShared<VLVAppWebViewService>();
+}
 
 std::shared_ptr<VLAppWebViewInstance> VLVAppWebViewService::createVAppUnifyWebView(
     std::shared_ptr<VLVAppWebViewConfiguration> configuration, LayoutBlock layoutBlock) {

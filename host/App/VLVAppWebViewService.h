@@ -33,8 +33,8 @@ class VLVAppWebViewService : public NSObject {
   static std::shared_ptr<VLVAppWebViewService> shareInstance();
 
   // Runs the layout block with the web view's view on a later main-queue turn.
-  std::shared_ptr<VLAppWebViewInstance> createVAppUnifyWebView(std::shared_ptr<VLVAppWebViewConfiguration> configuration,
-                                                               LayoutBlock layoutBlock);
+  std::shared_ptr<VLAppWebViewInstance> createVAppUnifyWebView(
+      std::shared_ptr<VLVAppWebViewConfiguration> configuration, LayoutBlock layoutBlock);
   void getAppContextWithAppId(const std::string& appId, std::int64_t appType, const nlohmann::json& extraParams,
                               ContextCompletion completion);
   void destroyVAppWebView(const std::shared_ptr<VLAppWebViewInstance>& instance);

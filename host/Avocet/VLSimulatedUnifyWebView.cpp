@@ -178,9 +178,10 @@ std::optional<VLSimulatedUnifyWebView::MediaPermission> VLSimulatedUnifyWebView:
   auto delegate = instanceDelegate_.lock();
   if (!delegate) return std::nullopt;
   std::optional<MediaPermission> decision;
-  delegate->unifyWebViewCheckUserMediaPermission(*this, url, url_, "", [&decision](const std::string& salt, bool allowed) {
-    decision = MediaPermission{salt, allowed};
-  });
+  delegate->unifyWebViewCheckUserMediaPermission(*this, url, url_, "",
+                                                 [&decision](const std::string& salt, bool allowed) {
+                                                   decision = MediaPermission{salt, allowed};
+                                                 });
   return decision;
 }
 

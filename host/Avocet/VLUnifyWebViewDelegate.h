@@ -21,10 +21,13 @@ class VLUnifyWebViewDelegate {
   using DecisionHandler = std::function<void(bool allow)>;
 
   virtual ~VLUnifyWebViewDelegate() = default;
-  virtual void onUnifyWebViewCreated(VLUnifyWebViewProtocol& webView, bool isSuccess) { (void)webView, (void)isSuccess; }
+  virtual void onUnifyWebViewCreated(VLUnifyWebViewProtocol& webView, bool isSuccess) {
+    (void)webView, (void)isSuccess;
+  }
   // A navigation of the page, or of one of its frames, starts; YES when the
   // delegate decides it through the handler.
-  virtual bool onNavigateStart(VLUnifyWebViewProtocol& webView, const std::string& url, DecisionHandler decisionHandler) {
+  virtual bool onNavigateStart(VLUnifyWebViewProtocol& webView, const std::string& url,
+                               DecisionHandler decisionHandler) {
     (void)webView, (void)url, (void)decisionHandler;
     return false;
   }
@@ -50,8 +53,8 @@ class VLUnifyWebViewDelegate {
     (void)webView, (void)message;
     return false;
   }
-  virtual VLUnifyWebViewPermissionRequestResult onPermissionRequested(VLUnifyWebViewProtocol& webView,
-                                                                      const VLUnifyWebViewPermissionRequestParam& param) {
+  virtual VLUnifyWebViewPermissionRequestResult onPermissionRequested(
+      VLUnifyWebViewProtocol& webView, const VLUnifyWebViewPermissionRequestParam& param) {
     (void)webView, (void)param;
     return {};
   }

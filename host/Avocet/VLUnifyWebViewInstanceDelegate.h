@@ -25,13 +25,15 @@ class VLUnifyWebViewInstanceDelegate {
     return false;
   }
   // A script message, its body as the text the page sent.
-  virtual void unifyWebViewDidReceiveScriptMessage(NSObject& instance, const std::string& name, const std::string& body) {
+  virtual void unifyWebViewDidReceiveScriptMessage(NSObject& instance, const std::string& name,
+                                                   const std::string& body) {
     (void)instance, (void)name, (void)body;
   }
   // The page asks for a media device (or another permission) from its
   // origin; YES when the delegate decides it through the handler.
   virtual bool unifyWebViewRequestMediaCaptureAuthorization(NSObject& instance, std::int64_t mediaType,
-                                                            const std::string& origin, DecisionHandler decisionHandler) {
+                                                            const std::string& origin,
+                                                            DecisionHandler decisionHandler) {
     (void)instance, (void)mediaType, (void)origin, (void)decisionHandler;
     return false;
   }

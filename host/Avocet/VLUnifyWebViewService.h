@@ -21,7 +21,8 @@ class VLUnifyWebViewService : public NSObject {
   static std::shared_ptr<VLUnifyWebViewService> shareInstance();
 
   // A web view a page drives by navigations; nil when none can be made.
-  std::shared_ptr<VLUnifyWebViewProtocol> createUnifyWebView(std::shared_ptr<VLUnifyWebViewConfiguration> configuration);
+  std::shared_ptr<VLUnifyWebViewProtocol> createUnifyWebView(
+      std::shared_ptr<VLUnifyWebViewConfiguration> configuration);
   // A web view the layout block places (run at once with its view); nil
   // when none can be made.
   std::shared_ptr<VLUnifyWebViewInstance> createUnifyWebView(std::shared_ptr<VLUnifyWebViewConfiguration> configuration,

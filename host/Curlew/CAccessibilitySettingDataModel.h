@@ -11,7 +11,9 @@
 class CAccessibilitySettingDataModel : public CSettingDataModelBase {
  public:
   CAccessibilitySettingDataModel();
-  static CAccessibilitySettingDataModel* GetInstance() { return CSettingDataModelInstance<CAccessibilitySettingDataModel>(); }
+  static CAccessibilitySettingDataModel* GetInstance() {
+    return CSettingDataModelInstance<CAccessibilitySettingDataModel>();
+  }
   std::string name() const override { return "CAccessibilitySettingDataModel"; }
 
   // Seeds the chat display size from the application's font size rate.

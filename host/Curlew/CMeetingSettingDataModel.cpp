@@ -30,7 +30,9 @@ nlohmann::json CMeetingSettingDataModel::describe() const {
       continue;
     }
     auto app = entry.get<AppData>();
-    apps.push_back({{"appId", app.appId}, {"name", app.appName}, {"icon", app.iconPath},
+    apps.push_back({{"appId", app.appId},
+                    {"name", app.appName},
+                    {"icon", app.iconPath},
                     {"autoOpenType", app.autoOpenInfo.autoOpenType}});
   }
   json["states"]["selectedApps"] = std::move(apps);

@@ -119,8 +119,10 @@ nlohmann::json CNotifSoundsSettingDataModel::describe() const {
   for (const auto& row : callerIdRingtones.Get())
     if (row.holds<RingtoneData>()) {
       auto data = row.get<RingtoneData>();
-      rows.push_back({{"displayName", data.displayName}, {"number", data.number},
-                      {"selectedIndex", data.selectedIndex.Get()}, {"redraw", data.redraw.Get()}});
+      rows.push_back({{"displayName", data.displayName},
+                      {"number", data.number},
+                      {"selectedIndex", data.selectedIndex.Get()},
+                      {"redraw", data.redraw.Get()}});
     }
   out["callerIdRingtones"] = rows;
   std::lock_guard lock(mutex_);

@@ -27,7 +27,9 @@ class CNotifSoundsSettingDataModel : public CSettingDataModelBase {
   static constexpr int kNoPreview = -1;
 
   CNotifSoundsSettingDataModel();
-  static CNotifSoundsSettingDataModel* GetInstance() { return CSettingDataModelInstance<CNotifSoundsSettingDataModel>(); }
+  static CNotifSoundsSettingDataModel* GetInstance() {
+    return CSettingDataModelInstance<CNotifSoundsSettingDataModel>();
+  }
   // Null until GetInstance first made the model.
   static CNotifSoundsSettingDataModel* GetInstanceIfExists();
   std::string name() const override { return "CNotifSoundsSettingDataModel"; }

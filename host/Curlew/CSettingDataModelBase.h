@@ -78,4 +78,6 @@ class CSettingDataModelBase : public CVUISettingDataModel {
 // The singleton of a model class, never destroyed: the panels keep using it
 // until the process ends.
 template <class Model>
-Model* CSettingDataModelInstance() { return VLKitShared<Model>().get(); }
+Model* CSettingDataModelInstance() {
+  return VLKitShared<Model>().get();
+}

@@ -26,7 +26,8 @@ std::optional<vui::any> eventValue(const std::string& type, const std::optional<
                                    const nlohmann::json& shown) {
   if (type.empty()) return vui::any(false);
   if (type == "bool") {
-    if (!text) return vui::any(!(shown.is_boolean() ? shown.get<bool>() : shown.is_number() && shown != 0));  // a toggle flips
+    if (!text)
+      return vui::any(!(shown.is_boolean() ? shown.get<bool>() : shown.is_number() && shown != 0));  // a toggle flips
     if (*text == "1" || *text == "true" || *text == "on" || *text == "yes") return vui::any(true);
     if (*text == "0" || *text == "false" || *text == "off" || *text == "no") return vui::any(false);
     return std::nullopt;
@@ -65,9 +66,8 @@ std::shared_ptr<const PanelTable> readTable(const std::filesystem::path& path) {
   for (const auto& c : json["controls"])
     if (c.is_object())
       controls->push_back({c.value("name", std::string()), c.value("kind", std::string()),
-                                 c.value("event", std::uint32_t{0}), c.value("arg", std::string()),
-                                 c.value("valueIn", 1), c.value("state", std::string()), c.contains("event"),
-                                 c.value("arg2", std::string())});
+                           c.value("event", std::uint32_t{0}), c.value("arg", std::string()), c.value("valueIn", 1),
+                           c.value("state", std::string()), c.contains("event"), c.value("arg2", std::string())});
   table->controls = std::move(controls);
   return table;
 }
@@ -124,8 +124,7 @@ nlohmann::json SettingPanelNode::controlValue(const SettingPanelControl& control
 void SettingPanelNode::Update(bool) { ++redraws_; }
 
 std::string SettingPanelNode::describe() const {
-  return name_ + " (" + std::to_string(controls_->size()) + " controls, " + std::to_string(redrawCount()) +
-         " redraws)";
+  return name_ + " (" + std::to_string(controls_->size()) + " controls, " + std::to_string(redrawCount()) + " redraws)";
 }
 
 std::vector<std::shared_ptr<SettingPanelNode>> SettingPanelNode::livePanels() {
@@ -137,7 +136,9 @@ std::vector<std::shared_ptr<SettingPanelNode>> SettingPanelNode::livePanels() {
 }
 
 namespace curlew_controls {
-bool clickControl(const std::string& name) { return clickControlWithValue(name, std::nullopt) == ClickResult::Delivered; }
+bool clickControl(const std::string& name) {
+  return clickControlWithValue(name, std::nullopt) == ClickResult::Delivered;
+}
 
 std::string controlPanelName(const std::string& name) {
   for (const auto& panel : SettingPanelNode::livePanels())

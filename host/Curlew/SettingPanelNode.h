@@ -20,9 +20,10 @@ struct SettingPanelControl {
   std::string name;
   std::string kind;  // toggle, choice, button, text
   std::uint32_t eventId = 0;
-  std::string argument;  // the type of the value the event carries: bool, int, string, cstring (the host's string); empty for none
-  int valueArgument = 1;  // which argument carries it; the other says "from the Settings window" (false)
-  std::string state;      // the data-model state the control shows; empty for none
+  std::string argument;     // the type of the value the event carries: bool, int, string, cstring (the host's string);
+                            // empty for none
+  int valueArgument = 1;    // which argument carries it; the other says "from the Settings window" (false)
+  std::string state;        // the data-model state the control shows; empty for none
   bool raisesEvent = true;  // NO for a row that only shows a state
   std::string secondArgument;  // the type of a second value the user gives, in the second argument; empty for none
 };

@@ -241,9 +241,9 @@ std::vector<std::int32_t> VUIClientMgr::languages() {
 namespace curlew_controls {
 void setEngineLoaded(bool loaded) { gLoaded = loaded; }
 std::vector<CSettingDataModelBase*> dataModels() {
-  return {CGeneralSettingDataModel::GetInstance(),    CRoomsSettingDataModel::GetInstance(),
-          CNotifSoundsSettingDataModel::GetInstance(), CMeetingSettingDataModel::GetInstance(),
-          CSettingRecordingsDataModel::GetInstance(),  CSettingShareDataModel::GetInstance(),
+  return {CGeneralSettingDataModel::GetInstance(),       CRoomsSettingDataModel::GetInstance(),
+          CNotifSoundsSettingDataModel::GetInstance(),   CMeetingSettingDataModel::GetInstance(),
+          CSettingRecordingsDataModel::GetInstance(),    CSettingShareDataModel::GetInstance(),
           CAccessibilitySettingDataModel::GetInstance(), CStatisticsDataModel::GetInstance(),
           CHiveChatSettingDataModel::GetInstance()};
 }
@@ -255,13 +255,17 @@ CSettingDataModelBase* dataModelNamed(const std::string& name) {
 }
 
 std::string dataModelClassName(const std::string& shortName) {
-  static const std::map<std::string, std::string> kShort = {
-      {"general", "CGeneralSettingDataModel"},        {"rooms", "CRoomsSettingDataModel"},
-      {"notifications", "CNotifSoundsSettingDataModel"}, {"notification", "CNotifSoundsSettingDataModel"},
-      {"meetings", "CMeetingSettingDataModel"},       {"meeting", "CMeetingSettingDataModel"},
-      {"recording", "CSettingRecordingsDataModel"},   {"share", "CSettingShareDataModel"},
-      {"accessibility", "CAccessibilitySettingDataModel"}, {"statistics", "CStatisticsDataModel"},
-      {"chat", "CHiveChatSettingDataModel"}};
+  static const std::map<std::string, std::string> kShort = {{"general", "CGeneralSettingDataModel"},
+                                                            {"rooms", "CRoomsSettingDataModel"},
+                                                            {"notifications", "CNotifSoundsSettingDataModel"},
+                                                            {"notification", "CNotifSoundsSettingDataModel"},
+                                                            {"meetings", "CMeetingSettingDataModel"},
+                                                            {"meeting", "CMeetingSettingDataModel"},
+                                                            {"recording", "CSettingRecordingsDataModel"},
+                                                            {"share", "CSettingShareDataModel"},
+                                                            {"accessibility", "CAccessibilitySettingDataModel"},
+                                                            {"statistics", "CStatisticsDataModel"},
+                                                            {"chat", "CHiveChatSettingDataModel"}};
   auto it = kShort.find(shortName);
   return it == kShort.end() ? shortName : it->second;
 }

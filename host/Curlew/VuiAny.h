@@ -22,9 +22,9 @@ class any {
   any(const char* v) : value_(std::string(v ? v : "")), equals_(&equalValues<std::string>) {}
   any(std::string v) : value_(std::move(v)), equals_(&equalValues<std::string>) {}
   template <class T>
-    requires(!std::is_arithmetic_v<T> && !std::is_pointer_v<T> && !std::is_same_v<T, std::string> &&
-             !std::is_same_v<T, any>)
-  any(T v) : value_(std::move(v)), equals_(&equalValues<T>) {}
+  requires(!std::is_arithmetic_v<T> && !std::is_pointer_v<T> && !std::is_same_v<T, std::string> &&
+           !std::is_same_v<T, any>) any(T v)
+      : value_(std::move(v)), equals_(&equalValues<T>) {}
 
   friend bool operator==(const any& a, const any& b) {
     if (a.empty() || b.empty()) return a.empty() == b.empty();

@@ -117,7 +117,9 @@ void reset() {
 }
 
 const Device* find(const Catalogue& catalogue, const std::string& kind, const std::string& id) {
-  const auto& list = kind == "camera" ? catalogue.cameras : kind == "microphone" ? catalogue.microphones : catalogue.speakers;
+  const auto& list = kind == "camera"       ? catalogue.cameras
+                     : kind == "microphone" ? catalogue.microphones
+                                            : catalogue.speakers;
   for (const auto& d : list)
     if (d.id == id) return &d;
   return nullptr;

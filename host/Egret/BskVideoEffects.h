@@ -5,8 +5,8 @@
 
 #include "Plover/CStringT.h"
 #include "Plover/ConfVideoBackgroundItem.h"
-#include "Plover/Custom3DAvatarElement.h"
 #include "Plover/Custom3DAvatarComponent.h"
+#include "Plover/Custom3DAvatarElement.h"
 
 // The meeting's stored background: kind 0 none, 1 image, 2 video, 3 blur;
 // smart keying cuts the person out without a green screen; the key colour is
@@ -97,10 +97,10 @@ class IBskCustomAvatarDataAPI {
   virtual const velt_data::Custom3DAvatarElement_s* GetElementAt(std::int32_t category, std::int32_t index) = 0;
   virtual std::int32_t GetElementColorCount(std::int32_t category) = 0;
   virtual const velt_data::Custom3DAvatarElementColor_s* GetElementColorAt(std::int32_t category,
-                                                                          std::int32_t index) = 0;
+                                                                           std::int32_t index) = 0;
   virtual std::int32_t GetElementEffectCount(std::int32_t category) = 0;
   virtual const velt_data::Custom3DAvatarElementEffect_s* GetElementEffectAt(std::int32_t category,
-                                                                            std::int32_t index) = 0;
+                                                                             std::int32_t index) = 0;
   // An element's data: 1 when present, downloading, or the download accepted.
   virtual int IsElementDataReady(const velt_data::Custom3DAvatarElementId& elementID) = 0;
   virtual int IsDownloadingElement(const velt_data::Custom3DAvatarElementId& elementID) = 0;
@@ -118,7 +118,6 @@ class IBskCustomAvatarDataAPI {
   // 1 when removed.
   virtual int DeleteCustom3DAvatar(const AvatarId& avatarID) = 0;
 };
-
 
 // An applied filter by kind and index.
 // How the meeting applies a component to a custom-avatar preview; the
@@ -240,9 +239,8 @@ class IBskVirtualBkgndAPI {
   virtual int DownloadVirtualBkgnd(const Item& item) = 0;
   virtual const Item* FindVirtualBkgndBySHA256(const Bsk::CStringT<char>& sha256) = 0;
   // The new record, or null when the file was not added.
-  virtual const Item* AddVirtualBkgndImage(const Bsk::CStringT<char>& path, const Bsk::CStringT<char>& name,
-                                           bool copy, const Bsk::CStringT<char>& text, std::int32_t kind,
-                                           const Bsk::CStringT<char>& eventID, std::int32_t reserved,
-                                           bool isVBGen) = 0;
+  virtual const Item* AddVirtualBkgndImage(const Bsk::CStringT<char>& path, const Bsk::CStringT<char>& name, bool copy,
+                                           const Bsk::CStringT<char>& text, std::int32_t kind,
+                                           const Bsk::CStringT<char>& eventID, std::int32_t reserved, bool isVBGen) = 0;
   virtual const Item* AddVirtualBkgndVideo(const Bsk::CStringT<char>& path) = 0;
 };

@@ -10,10 +10,10 @@
 #include "Egret/BskDeviceInfo.h"
 #include "Egret/BskVideoEffects.h"
 #include "Egret/IBskVideoPhotorealisticAvatarDataMgr.h"
-#include "Plover/Custom3DAvatarPreviewState.h"
-#include "Plover/CustomAvatarElementCatalogue.h"
 #include "Egret/VLUserHelper.h"
 #include "ImageIO/ImageIOBitmap.h"
+#include "Plover/Custom3DAvatarPreviewState.h"
+#include "Plover/CustomAvatarElementCatalogue.h"
 
 namespace egret_controls {
 // The meeting context: present or not, and its answers.
@@ -36,11 +36,10 @@ void setDrawingAppearance(const std::string& name);
 void setMeetingPresent(bool present);
 // One interface by its class name: "IBskAudioAPI", "IBskVideoAPI",
 // "IBskConfAPI", "IBskConfContext", "IBskConfInst", "IBskConfInstContext", "IBskVideoSettingAPI",
-// "IBskCustomAvatarDataAPI", "IBskVideoPhotorealisticAvatarDataMgr", "IBskFaceMakeupDataAPI", "IBskVirtualBkgndAPI", and "VLConfSession" for
-// the current session (the default session and its instance stay);
-// "VLConfSession.default" takes the default session away, which
-// setMeetingPresent leaves as it is.
-// "VLConfHelper" is every session's helper (present until told otherwise).
+// "IBskCustomAvatarDataAPI", "IBskVideoPhotorealisticAvatarDataMgr", "IBskFaceMakeupDataAPI", "IBskVirtualBkgndAPI",
+// and "VLConfSession" for the current session (the default session and its instance stay); "VLConfSession.default"
+// takes the default session away, which setMeetingPresent leaves as it is. "VLConfHelper" is every session's helper
+// (present until told otherwise).
 void setInterfacePresent(const std::string& className, bool present);
 // A new current session, numbered one past the last (the first is 1); the
 // sessions before it keep their interfaces. Answers its number.

@@ -48,14 +48,17 @@ class SimulatedCustomAvatarDataAPI : public IBskCustomAvatarDataAPI {
   const velt_data::Custom3DAvatarElement_s* GetElementAt(std::int32_t category, std::int32_t index) override {
     return egret_avatar_elements::elementAt(category, index);
   }
-  std::int32_t GetElementColorCount(std::int32_t category) override { return egret_avatar_elements::colorCount(category); }
+  std::int32_t GetElementColorCount(std::int32_t category) override {
+    return egret_avatar_elements::colorCount(category);
+  }
   const velt_data::Custom3DAvatarElementColor_s* GetElementColorAt(std::int32_t category, std::int32_t index) override {
     return egret_avatar_elements::colorAt(category, index);
   }
   std::int32_t GetElementEffectCount(std::int32_t category) override {
     return egret_avatar_elements::effectCount(category);
   }
-  const velt_data::Custom3DAvatarElementEffect_s* GetElementEffectAt(std::int32_t category, std::int32_t index) override {
+  const velt_data::Custom3DAvatarElementEffect_s* GetElementEffectAt(std::int32_t category,
+                                                                     std::int32_t index) override {
     return egret_avatar_elements::effectAt(category, index);
   }
   int IsElementDataReady(const velt_data::Custom3DAvatarElementId& id) override {
@@ -115,8 +118,9 @@ class SimulatedCustomAvatarDataAPI : public IBskCustomAvatarDataAPI {
     state().call("DeleteCustom3DAvatar", id.type, id.index);
     std::lock_guard lock(state().mutex);
     auto& list = state().customAvatars;
-    auto it = std::find_if(list.begin(), list.end(),
-                           [&](const BskCustom3DAvatarItem& item) { return item.type == id.type && item.index == id.index; });
+    auto it = std::find_if(list.begin(), list.end(), [&](const BskCustom3DAvatarItem& item) {
+      return item.type == id.type && item.index == id.index;
+    });
     if (it == list.end()) return 0;
     list.erase(it);
     return 1;

@@ -24,7 +24,9 @@ class SimulatedVideoSettingAPI : public IBskVideoSettingAPI {
   void EnableTouchUp(bool enable) override { set("TouchUp", enable); }
   int GetTouchUpState(bool* locked) override { return read("GetTouchUpState", "TouchUp", locked); }
   int GetPoseCorrectionState(bool* locked) override { return read("GetPoseCorrectionState", "PoseCorrection", locked); }
-  int GetPoseCorrectionLevel(bool* locked) override { return read("GetPoseCorrectionLevel", "PoseCorrectionLevel", locked); }
+  int GetPoseCorrectionLevel(bool* locked) override {
+    return read("GetPoseCorrectionLevel", "PoseCorrectionLevel", locked);
+  }
   int SetPoseCorrectionLevel(int level) override {
     state().call("SetPoseCorrectionLevel", level);
     if (state().answer("SetPoseCorrectionLevel", 1) != 1) return 0;
@@ -48,7 +50,9 @@ class SimulatedVideoSettingAPI : public IBskVideoSettingAPI {
     state().call("SetLowLightLevel", level);
     write("LowLightLevel", level);
   }
-  int GetPortraitLightingState(bool* locked) override { return read("GetPortraitLightingState", "PortraitLighting", locked); }
+  int GetPortraitLightingState(bool* locked) override {
+    return read("GetPortraitLightingState", "PortraitLighting", locked);
+  }
 
  private:
   // A locked setting sets the caller's flag; it never clears it. The read

@@ -32,7 +32,9 @@ class SimulatedConfContext : public IBskConfContext {
     state().firstTimeFlags = value ? state().firstTimeFlags | mask : state().firstTimeFlags & ~mask;
   }
   int IsShowSmartRecognitionForVoice() override { return query("IsShowSmartRecognitionForVoice", 0); }
-  int IsUserAcceptedSmartRecognitionVoicePopup() override { return query("IsUserAcceptedSmartRecognitionVoicePopup", 0); }
+  int IsUserAcceptedSmartRecognitionVoicePopup() override {
+    return query("IsUserAcceptedSmartRecognitionVoicePopup", 0);
+  }
   int IsPersonalizedAudioIsolationDisabled() override { return query("IsPersonalizedAudioIsolationDisabled", 0); }
   int IsVideoVirtualBkgndEnabled() override { return query("IsVideoVirtualBkgndEnabled", 0); }
   int IsVideoVirtualBkgndLocked() override { return query("IsVideoVirtualBkgndLocked", 0); }

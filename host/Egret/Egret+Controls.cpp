@@ -11,10 +11,18 @@
 #include "ImageIO/ImageIO.h"
 
 namespace {
-const char* const kInterfaces[] = {"IBskAudioAPI",        "IBskVideoAPI",         "IBskConfAPI",
-                                   "IBskConfInst",        "VLConfSession",        "IBskConfInstContext",
-                                   "IBskVideoSettingAPI", "IBskCustomAvatarDataAPI", "IBskVideoPhotorealisticAvatarDataMgr",
-                                   "IBskFaceMakeupDataAPI", "IBskVirtualBkgndAPI", "IBskStudioAPI",
+const char* const kInterfaces[] = {"IBskAudioAPI",
+                                   "IBskVideoAPI",
+                                   "IBskConfAPI",
+                                   "IBskConfInst",
+                                   "VLConfSession",
+                                   "IBskConfInstContext",
+                                   "IBskVideoSettingAPI",
+                                   "IBskCustomAvatarDataAPI",
+                                   "IBskVideoPhotorealisticAvatarDataMgr",
+                                   "IBskFaceMakeupDataAPI",
+                                   "IBskVirtualBkgndAPI",
+                                   "IBskStudioAPI",
                                    "IBskVideoAPI2"};
 }  // namespace
 

@@ -95,8 +95,8 @@ struct ConfState {
   std::uint64_t rendersChanged = 0;
   BskVideoBkgndSetting background;
   Bsk3DAvatarSetting avatar;
-  std::map<std::string, int> videoSettings;  // written camera options
-  std::set<std::string> lockedVideoSettings;   // camera options and auto framing the meeting locks
+  std::map<std::string, int> videoSettings;   // written camera options
+  std::set<std::string> lockedVideoSettings;  // camera options and auto framing the meeting locks
   std::vector<egret_controls::RenderObject> renders;
   std::optional<std::string> currentCamera;  // the running camera's controller
   std::map<std::string, std::int32_t> rotations;
@@ -155,7 +155,9 @@ ConfState& state();
 
 // The simulated interface when the meeting hands it out, else none.
 template <class I, class Sim>
-I* handOut(const char* name) { return state().isPresent(name) ? VLKitShared<Sim>().get() : nullptr; }
+I* handOut(const char* name) {
+  return state().isPresent(name) ? VLKitShared<Sim>().get() : nullptr;
+}
 
 std::vector<device_catalogue::Device> catalogueList(const std::string& kind);
 // The catalogue's devices of a kind as the meeting lists them, the held one selected.

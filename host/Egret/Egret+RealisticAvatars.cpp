@@ -109,7 +109,8 @@ class SimulatedPhotorealisticAvatarDataMgr : public IBskVideoPhotorealisticAvata
   const velt_data::PhotorealisticAvatarElement_s* GetElementAt(std::int32_t category, std::int64_t index) override {
     return store().elementAt(category, index);
   }
-  const velt_data::PhotorealisticAvatarElement_s* GetElementById(const velt_data::Custom3DAvatarElementId& id) override {
+  const velt_data::PhotorealisticAvatarElement_s* GetElementById(
+      const velt_data::Custom3DAvatarElementId& id) override {
     state().call("GetElementById", id.type, id.index);
     return store().elementById(id);
   }
@@ -181,8 +182,8 @@ int verify(const char* name, const tag_NVQ_MC_DATA_BLOCK_VIDEO_BIO_INFO_VERIFY* 
            const Bsk::CStringT<char>& deviceID) {
   if (request) {
     const auto& r = *request;
-    state().call(name, r.mode, r.faceArea.x, r.faceArea.y, r.faceArea.width, r.faceArea.height,
-                 pictureSize(r.context), r.flag, deviceID);
+    state().call(name, r.mode, r.faceArea.x, r.faceArea.y, r.faceArea.width, r.faceArea.height, pictureSize(r.context),
+                 r.flag, deviceID);
   } else {
     state().call(name, deviceID);
   }
@@ -285,7 +286,8 @@ void postRealisticAvatarEvent(std::function<void(VLRealisticAvatarProtocol&)> ev
 }
 void finishGarmentPreviewDownload(velt_data::Custom3DAvatarElementId elementID, std::uint32_t result) {
   store().finishPreviewDownload(elementID, result);
-  postOnMain([=](VLRealisticAvatarProtocol& t) { t.onPhotorealisticAvatarPreviewGarmentDownloaded(result, elementID); });
+  postOnMain(
+      [=](VLRealisticAvatarProtocol& t) { t.onPhotorealisticAvatarPreviewGarmentDownloaded(result, elementID); });
 }
 void finishStylePreviewDownload(std::uint32_t result) {
   postOnMain([=](VLRealisticAvatarProtocol& t) { t.onPhotorealisticAvatarPreviewStyleDownloaded(result); });

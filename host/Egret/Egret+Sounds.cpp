@@ -51,7 +51,9 @@ class SimulatedAudioAPI : public IBskAudioAPI {
   int SelectSpeaker(const Bsk::CStringT<char>& deviceID, const Bsk::CStringT<char>& deviceName) override {
     return select("SelectSpeaker", "speaker", deviceID, deviceName);
   }
-  int IsMicUseSystemDefault(bool* mandatory) override { return followsSystem("IsMicUseSystemDefault", "microphone", mandatory); }
+  int IsMicUseSystemDefault(bool* mandatory) override {
+    return followsSystem("IsMicUseSystemDefault", "microphone", mandatory);
+  }
   int IsSpeakerUseSystemDefault(bool* mandatory) override {
     return followsSystem("IsSpeakerUseSystemDefault", "speaker", mandatory);
   }

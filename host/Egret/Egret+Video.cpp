@@ -28,7 +28,8 @@ class SimulatedDeviceController : public IBskVideoDeviceController {
   // The image is recorded by its size.
   void ApplyFaceMakeupItem(std::int32_t type, std::int32_t index, int enabled, const BskImageHandle* image) override {
     if (image)
-      state().call("ApplyFaceMakeupItem", type, index, enabled, std::to_string(image->width) + "x" + std::to_string(image->height));
+      state().call("ApplyFaceMakeupItem", type, index, enabled,
+                   std::to_string(image->width) + "x" + std::to_string(image->height));
     else
       state().call("ApplyFaceMakeupItem", type, index, enabled, std::string("no image"));
   }
@@ -51,9 +52,7 @@ class SimulatedRenderObject : public IBskRenderObject {
   int IsBound() override { return record_.bound ? 1 : 0; }
   std::int32_t GetRenderKind() override { return record_.kind; }
   void* GetView() override { return record_.view; }
-  IBskVideoDeviceController* GetVideoDeviceController() override {
-    return record_.cameraID ? &controller_ : nullptr;
-  }
+  IBskVideoDeviceController* GetVideoDeviceController() override { return record_.cameraID ? &controller_ : nullptr; }
   const std::optional<std::string>& cameraID() const { return record_.cameraID; }
   // The camera's frame stretched over the view.
   void GetPickColor(std::uint8_t* rgba, float x, float y) override {
@@ -155,8 +154,8 @@ class SimulatedVideoAPI : public IBskVideoAPI {
   void ApplyCustom3DAvatarPreview(void* view, const velt_data::Custom3DAvatarComponent& component,
                                   const BskCustom3DAvatarPreviewOptions& options) override {
     state().call("ApplyCustom3DAvatarPreview", ViewRef{view}, static_cast<std::int64_t>(component.elements.size()),
-                 static_cast<std::int64_t>(component.colors.size()), static_cast<std::int64_t>(component.effects.size()),
-                 SessionRef{session_});
+                 static_cast<std::int64_t>(component.colors.size()),
+                 static_cast<std::int64_t>(component.effects.size()), SessionRef{session_});
     std::lock_guard lock(state().mutex);
     auto& preview = state().avatarPreviews[view];
     preview.component = component;
@@ -235,18 +234,12 @@ class SimulatedVideoAPI : public IBskVideoAPI {
     state().answers["IsStudioEffectSettingPersist"] = persist ? 1 : 0;
   }
   int IsLipsyncRunning() override { return capability("IsLipsyncRunning", 0); }
-  IBskVideoSettingAPI* GetVideoSettingAPI() override {
-    return videoSettingAPI();
-  }
-  IBskCustomAvatarDataAPI* GetCustomAvatarDataAPI() override {
-    return customAvatarDataAPI();
-  }
+  IBskVideoSettingAPI* GetVideoSettingAPI() override { return videoSettingAPI(); }
+  IBskCustomAvatarDataAPI* GetCustomAvatarDataAPI() override { return customAvatarDataAPI(); }
   IBskVideoPhotorealisticAvatarDataMgr* GetPhotorealisticAvatarDataMgr() override {
     return photorealisticAvatarDataMgr();
   }
-  IBskFaceMakeupDataAPI* GetFaceMakeupDataAPI() override {
-    return faceMakeupDataAPI();
-  }
+  IBskFaceMakeupDataAPI* GetFaceMakeupDataAPI() override { return faceMakeupDataAPI(); }
 
   std::uint32_t GetRenderObjectCount() override {
     std::lock_guard lock(state().mutex);
@@ -266,7 +259,8 @@ class SimulatedVideoAPI : public IBskVideoAPI {
     // Kept while it shows the same camera, so what was handed out stays valid.
     auto& object = previewObjects_[view];
     if (!object || object->cameraID() != preview->second.cameraID)
-      object = std::make_unique<SimulatedRenderObject>(egret_controls::RenderObject{view, true, 0, preview->second.cameraID});
+      object = std::make_unique<SimulatedRenderObject>(
+          egret_controls::RenderObject{view, true, 0, preview->second.cameraID});
     return object.get();
   }
   IBskVideoDeviceController* GetCurrentVideoDeviceController() override {
@@ -369,7 +363,9 @@ class SimulatedVideoAPI : public IBskVideoAPI {
     return egret_realistic::windowPicture(windowHandle, picture);
   }
 
-  int NeedPromptBiometricDisclaimer() override { return static_cast<int>(state().answer("NeedPromptBiometricDisclaimer", 0)); }
+  int NeedPromptBiometricDisclaimer() override {
+    return static_cast<int>(state().answer("NeedPromptBiometricDisclaimer", 0));
+  }
   void AgreeBiometricDisclaimer() override { state().call("AgreeBiometricDisclaimer"); }
   void DisagreeBiometricDisclaimer() override { state().call("DisagreeBiometricDisclaimer"); }
   int NeedBiometricConsentForFaceMakeupType(std::int32_t type) override {
@@ -384,7 +380,8 @@ class SimulatedVideoAPI : public IBskVideoAPI {
   }
   void SetFaceMakeupSetting(const std::vector<BskFaceMakeupID>& ids) override {
     std::string list;
-    for (const auto& id : ids) list += (list.empty() ? "" : ",") + std::to_string(id.type) + ":" + std::to_string(id.index);
+    for (const auto& id : ids)
+      list += (list.empty() ? "" : ",") + std::to_string(id.type) + ":" + std::to_string(id.index);
     state().call("SetFaceMakeupSetting", list);
     std::lock_guard lock(state().mutex);
     state().appliedFilters = ids;

@@ -2,10 +2,10 @@
 #include <memory>
 
 #include "Egret/Egret+Internal.h"
+#include "Egret/VLConfHelper.h"
 #include "Egret/VLConfSession.h"
 #include "Egret/VLUserHelper.h"
 #include "Egret/VLVideoHelper.h"
-#include "Egret/VLConfHelper.h"
 #include "Egret/VQConfHelper.h"
 #include "Foundation/VLKitShared.h"
 

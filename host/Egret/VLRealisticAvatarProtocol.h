@@ -11,10 +11,12 @@
 class VLRealisticAvatarProtocol {
  public:
   virtual ~VLRealisticAvatarProtocol() = default;
-  virtual void onBioInfoVerifyStatusChanged(const tag_NVQ_MC_DATA_BLOCK_CAMERA_VIDEO_BIO_INFO_VERIFY_STATUS_CHANGED& status) {
+  virtual void onBioInfoVerifyStatusChanged(
+      const tag_NVQ_MC_DATA_BLOCK_CAMERA_VIDEO_BIO_INFO_VERIFY_STATUS_CHANGED& status) {
     (void)status;
   }
-  virtual void onBioInfoVerifyInternalError(const tag_NVQ_MC_DATA_BLOCK_CAMERA_VIDEO_BIO_INFO_VERIFY_INTERNAL_ERROR& error) {
+  virtual void onBioInfoVerifyInternalError(
+      const tag_NVQ_MC_DATA_BLOCK_CAMERA_VIDEO_BIO_INFO_VERIFY_INTERNAL_ERROR& error) {
     (void)error;
   }
   virtual void onGeneratePhotorealisticAvatar(std::uint32_t result, const AvatarId& avatarID) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <map>
-#include <vector>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "Heron/IBskMQService.h"
 

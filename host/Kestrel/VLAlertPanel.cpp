@@ -2,8 +2,7 @@
 
 #include "Starling/VLButton.h"
 
-VLAlertPanel::VLAlertPanel(NSRect contentRect, bool closable, bool miniaturizable, bool resizable,
-                           bool generateWidgets)
+VLAlertPanel::VLAlertPanel(NSRect contentRect, bool closable, bool miniaturizable, bool resizable, bool generateWidgets)
     : NSPanel(contentRect, styleMaskFor(closable, miniaturizable, resizable)), generateWidgets_(generateWidgets) {}
 
 unsigned VLAlertPanel::styleMaskFor(bool closable, bool miniaturizable, bool resizable) {
@@ -29,8 +28,8 @@ std::shared_ptr<NSButton> VLAlertPanel::addButtonWithTitle(const std::string& ti
   return button;
 }
 
-std::shared_ptr<NSButton> VLAlertPanel::addButtonWithTitle(const std::string& title, ActionBlock block,
-                                                           bool isDefault, int layoutDirection) {
+std::shared_ptr<NSButton> VLAlertPanel::addButtonWithTitle(const std::string& title, ActionBlock block, bool isDefault,
+                                                           int layoutDirection) {
   std::weak_ptr<NSWindow> weak = std::dynamic_pointer_cast<NSWindow>(shared_from_this());
   return addButtonWithTitle(
       title,

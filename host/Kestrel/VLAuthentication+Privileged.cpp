@@ -1,6 +1,6 @@
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 
 #include <filesystem>
 #include <optional>
@@ -90,8 +90,8 @@ int codesign(const std::vector<std::string>& argv) {
   auto authority = quotedAfter(requirement, "certificate leaf[subject.CN] = ");
   if (requirement.rfind(kAnchor, 0) != 0 || !team || !authority) return kCheckFailed;
   auto signer = VLCodeSignature::verifiedSigner(argv[4], VQBundleHelper::veltCodeSignPublicKey());
-  bool matches = signer && !team->empty() && !authority->empty() && signer->team == *team &&
-                 signer->authority == *authority;
+  bool matches =
+      signer && !team->empty() && !authority->empty() && signer->team == *team && signer->authority == *authority;
   return matches ? 0 : kCheckFailed;
 }
 
@@ -100,7 +100,8 @@ VLPrivilegedStep plutil(const std::vector<std::string>& argv) {
   if (argv.size() != 7 || argv[1] != "-extract" || argv[3] != "xml1" || argv[4] != "-o" || argv[5] != "-")
     return {kCheckFailed, {}};
   auto list = NSPropertyListSerialization::propertyListWithContentsOfFile(argv[6]);
-  if (!list || !list->is_object() || !list->contains(argv[2]) || !(*list)[argv[2]].is_string()) return {kCheckFailed, {}};
+  if (!list || !list->is_object() || !list->contains(argv[2]) || !(*list)[argv[2]].is_string())
+    return {kCheckFailed, {}};
   auto extracted = NSPropertyListSerialization::dataWithPropertyList((*list)[argv[2]]);
   if (!extracted) return {kCheckFailed, {}};
   return {0, *extracted};

@@ -265,7 +265,8 @@ std::shared_ptr<VLDownloader> VLDownloader::downloaderFromURL(const std::string&
   return std::shared_ptr<VLDownloader>(new VLDownloader(url, toDirectory));
 }
 
-VLDownloader::VLDownloader(std::string url, std::string directory) : directory_(std::move(directory)), url_(std::move(url)) {}
+VLDownloader::VLDownloader(std::string url, std::string directory)
+    : directory_(std::move(directory)), url_(std::move(url)) {}
 
 VLDownloader::~VLDownloader() {
   if (transfer_) transfer_->cancelled = true;

@@ -16,7 +16,9 @@ class VLDownloaderDelegate {
   virtual void downloaderDidBegin(VLDownloader& downloader) { (void)downloader; }
   virtual void downloader(VLDownloader& downloader, double processing) { (void)downloader, (void)processing; }
   virtual void downloaderDidFinished(VLDownloader& downloader) { (void)downloader; }
-  virtual void downloaderDidFailed(VLDownloader& downloader, NSErrorPtr withError) { (void)downloader, (void)withError; }
+  virtual void downloaderDidFailed(VLDownloader& downloader, NSErrorPtr withError) {
+    (void)downloader, (void)withError;
+  }
   // Asked when the proxy wants a user name and password; none: the transfer fails.
   virtual std::optional<NSURLCredential> downloaderRequestCredential(VLDownloader& downloader) {
     (void)downloader;

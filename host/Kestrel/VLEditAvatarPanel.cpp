@@ -17,8 +17,8 @@ bool VLEditAvatarPanel::finishEditForTesting(bool save) {
   std::shared_ptr<NSImage> out;
   if (save) {
     auto size = input_->size();
-    out = std::make_shared<NSImage>(input_->name(), NSSize{std::min(size.width, kLargestEdit),
-                                                           std::min(size.height, kLargestEdit)});
+    out = std::make_shared<NSImage>(input_->name(),
+                                    NSSize{std::min(size.width, kLargestEdit), std::min(size.height, kLargestEdit)});
   }
   input_ = nullptr;
   close();

@@ -7,9 +7,7 @@ namespace {
 constexpr const char* kCloseSelector = "schedule2Close";
 }  // namespace
 
-const std::shared_ptr<VLPopoverManager>& VLPopoverManager::sharedManager() {
-  return VLKitShared<VLPopoverManager>();
-}
+const std::shared_ptr<VLPopoverManager>& VLPopoverManager::sharedManager() { return VLKitShared<VLPopoverManager>(); }
 std::string VLPopoverManager::showContent(std::string content, NSRect rect, const std::shared_ptr<NSView>& view,
                                           long preferredEdge) {
   auto id = "popover-" + std::to_string(++nextID_);

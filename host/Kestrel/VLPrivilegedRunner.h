@@ -7,8 +7,8 @@
 // One privileged step: a program and its whole argument vector (argv[0] is
 // the program). Paths are arguments of their own, never joined into text.
 struct VLPrivilegedStep {
-  int status = 0;       // the program's exit status; 0 is success
-  std::string output;   // what it printed
+  int status = 0;      // the program's exit status; 0 is success
+  std::string output;  // what it printed
 };
 using VLPrivilegedStepRunner = std::function<VLPrivilegedStep(const std::vector<std::string>& argv)>;
 

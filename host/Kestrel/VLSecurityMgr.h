@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "Diagnostic/VerifyCertEvent_s.h"
-#include "Kestrel/VLCertificateViewer.h"
 #include "Foundation/NSObject.h"
+#include "Kestrel/VLCertificateViewer.h"
 
 // The host's security manager: certificate alerts and their viewer. Main
 // thread. Headless, an alert is counted; the controls choose "trust anyway".

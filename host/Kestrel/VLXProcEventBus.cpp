@@ -73,8 +73,7 @@ bool VLXProcEventBus::publishCallToPath(const std::string& path, const nlohmann:
   return true;
 }
 
-void VLXProcEventBus::publishCallToPath(const std::string& path, const nlohmann::json& payload,
-                                        ReplyBlock completion) {
+void VLXProcEventBus::publishCallToPath(const std::string& path, const nlohmann::json& payload, ReplyBlock completion) {
   std::uint64_t callId = 0;
   {
     std::lock_guard lock(mutex_);
@@ -91,8 +90,7 @@ void VLXProcEventBus::publishCallToPath(const std::string& path, const nlohmann:
     return;
   }
   if (!transport->sendCall(name_, path, payload, callId))
-    deliverReply(callId, nullptr,
-                 NSError::errorWithDomain(kErrorDomain, kErrorNotSent, "the call could not be sent"));
+    deliverReply(callId, nullptr, NSError::errorWithDomain(kErrorDomain, kErrorNotSent, "the call could not be sent"));
 }
 
 VLXProcEventBus::Token VLXProcEventBus::subscribe(const std::string& pathPrefix, Handler handler) {

@@ -39,7 +39,8 @@ class VLXProcTransport {
 // the main queue before it.
 class VLXProcEventBus : public std::enable_shared_from_this<VLXProcEventBus> {
  public:
-  using Handler = std::function<void(const std::string& path, const nlohmann::json& payload, const std::string& sender)>;
+  using Handler =
+      std::function<void(const std::string& path, const nlohmann::json& payload, const std::string& sender)>;
   using Token = std::uint64_t;
   // A subscriber that answers the call; the first answer that is not null
   // is the reply.

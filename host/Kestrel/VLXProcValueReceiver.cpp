@@ -22,18 +22,18 @@ VLXProcValueReceiver::VLXProcValueReceiver(std::string key, OnChange onChange)
 void VLXProcValueReceiver::start(const std::weak_ptr<VLXProcValueReceiver>& weakSelf) {
   // The main process receives the meeting processes' values on toPTBus.
   bus_ = VLXProcEventBus::toPTBus();
-  token_ = bus_->subscribe(kPrefix + key_, [weakSelf](const std::string& path, const nlohmann::json& payload,
-                                                      const std::string& sender) {
-    auto self = weakSelf.lock();
-    if (!self || path != kPrefix + self->key_) return;
-    const auto* value = NSJSONPayload(payload).value("value");
-    if (!value) return;
-    {
-      std::lock_guard lock(self->mutex_);
-      self->values_[sender] = *value;
-    }
-    if (self->onChange_) self->onChange_(*value);
-  });
+  token_ = bus_->subscribe(
+      kPrefix + key_, [weakSelf](const std::string& path, const nlohmann::json& payload, const std::string& sender) {
+        auto self = weakSelf.lock();
+        if (!self || path != kPrefix + self->key_) return;
+        const auto* value = NSJSONPayload(payload).value("value");
+        if (!value) return;
+        {
+          std::lock_guard lock(self->mutex_);
+          self->values_[sender] = *value;
+        }
+        if (self->onChange_) self->onChange_(*value);
+      });
 }
 
 VLXProcValueReceiver::~VLXProcValueReceiver() {

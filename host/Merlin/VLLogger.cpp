@@ -16,8 +16,7 @@ void VLLogger::ts_infoLog(const std::string& message, const std::string& moduleN
   VLLogSink::shared().write(prefix, message);
 }
 
-void VLLogger::infoLog(const std::string& message, const std::string& moduleName, std::string_view function,
-                       int line) {
+void VLLogger::infoLog(const std::string& message, const std::string& moduleName, std::string_view function, int line) {
   ts_infoLog(message, moduleName, function, line);
 }
 
@@ -42,7 +41,8 @@ std::string VLLogger::rotatePIINSString(const std::string& text) {
   if (hadQuery) rest.resize(cut);
   auto slash = rest.find('/');
   std::string authority = rest.substr(0, slash);
-  if (auto at = authority.rfind('@'); at != std::string::npos) authority = std::string(kMask) + "@" + authority.substr(at + 1);
+  if (auto at = authority.rfind('@'); at != std::string::npos)
+    authority = std::string(kMask) + "@" + authority.substr(at + 1);
   std::string out = text.substr(0, scheme + 3) + authority;
   if (slash != std::string::npos) {
     std::string path = rest.substr(slash);

@@ -69,7 +69,8 @@ std::optional<std::string> VQBundleHelper::getCodesignAuthority() {
   return settings().authority;
 }
 
-void VQBundleHelper::setCodesignIdentityForTesting(std::optional<std::string> team, std::optional<std::string> authority) {
+void VQBundleHelper::setCodesignIdentityForTesting(std::optional<std::string> team,
+                                                   std::optional<std::string> authority) {
   std::lock_guard lock(gMutex);
   settings().team = std::move(team);
   settings().authority = std::move(authority);

@@ -128,8 +128,8 @@ class SimMainWindow : public NSObject, public VQMainWindowProtocol {
   void toggleCompress(const NSObject*) override { record("toggleCompress"); }
 
  private:
-  std::shared_ptr<VLPlainWindow> window_ = VLPlainWindow::initWithContentRect({{0, 0}, {1000, 700}}, true, true,
-                                                                              true, true);
+  std::shared_ptr<VLPlainWindow> window_ =
+      VLPlainWindow::initWithContentRect({{0, 0}, {1000, 700}}, true, true, true, true);
   std::shared_ptr<PVLToastCoordinator> coordinator_;
 };
 

@@ -94,8 +94,8 @@ bool writePicture(const std::filesystem::path& file, const std::string& picture)
 }  // namespace
 
 std::optional<CustomAvatarElementCatalogue> CustomAvatarElementCatalogue::fromJSON(const nlohmann::json& json,
-                                                                                 const std::string& folder,
-                                                                                 std::string* error) {
+                                                                                   const std::string& folder,
+                                                                                   std::string* error) {
   if (!json.is_object()) {
     if (error) *error = "not an object";
     return std::nullopt;
@@ -118,7 +118,7 @@ std::optional<CustomAvatarElementCatalogue> CustomAvatarElementCatalogue::fromJS
 }
 
 std::optional<CustomAvatarElementCatalogue> CustomAvatarElementCatalogue::install(const std::string& folder,
-                                                                                std::string* error) {
+                                                                                  std::string* error) {
   std::ifstream in(VLDataDirectory("Plover", PLOVER_SOURCE_DATA_DIR) / "avatar-elements.json");
   std::stringstream text;
   text << in.rdbuf();

@@ -27,7 +27,7 @@ struct CustomAvatarElementCatalogue {
 
   // NO names the first entry of another form.
   static std::optional<CustomAvatarElementCatalogue> fromJSON(const nlohmann::json& json, const std::string& folder,
-                                                             std::string* error = nullptr);
+                                                              std::string* error = nullptr);
   // The kit's catalogue (data/avatar-elements.json) with its thumbnail files
   // written into the folder, which is made when missing.
   static std::optional<CustomAvatarElementCatalogue> install(const std::string& folder, std::string* error = nullptr);

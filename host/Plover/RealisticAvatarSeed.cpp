@@ -97,10 +97,8 @@ std::optional<RealisticAvatarSeed> RealisticAvatarSeed::fromJSON(const nlohmann:
                       inner);
   };
   auto preview = [&](const nlohmann::json& v) {
-    return readObject(v,
-                      {{"fileId", text(out.defaultPreview.fileId)},
-                       {"path", text(out.defaultPreview.previewImagePath)}},
-                      inner);
+    return readObject(
+        v, {{"fileId", text(out.defaultPreview.fileId)}, {"path", text(out.defaultPreview.previewImagePath)}}, inner);
   };
   auto camera = [](const nlohmann::json& v, std::string& id) {
     if (!v.is_string()) return false;
@@ -117,8 +115,8 @@ std::optional<RealisticAvatarSeed> RealisticAvatarSeed::fromJSON(const nlohmann:
                          failed);
   if (read) return out;
   if (error)
-    *error = !seed.is_object()  ? "the seed is not an object"
-             : inner.empty()    ? "bad or unknown key \"" + failed + "\""
-                                : "bad or unknown key \"" + inner + "\" in \"" + failed + "\"";
+    *error = !seed.is_object() ? "the seed is not an object"
+             : inner.empty()   ? "bad or unknown key \"" + failed + "\""
+                               : "bad or unknown key \"" + inner + "\" in \"" + failed + "\"";
   return std::nullopt;
 }

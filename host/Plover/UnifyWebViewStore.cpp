@@ -59,8 +59,8 @@ UnifyWebViewStore& UnifyWebViewStore::shared() {
 bool UnifyWebViewStore::CreateWebViewWindow(const Bsk::UnifyWebViewWindowConfig& config,
                                             Bsk::CStringT<char>& windowId) {
   std::lock_guard lock(mutex_);
-  log("CreateWebViewWindow url=" + config.url + " title=" + config.title + " size=" +
-      std::to_string(config.contentWidth) + "x" + std::to_string(config.contentHeight));
+  log("CreateWebViewWindow url=" + config.url + " title=" + config.title +
+      " size=" + std::to_string(config.contentWidth) + "x" + std::to_string(config.contentHeight));
   if (createFails_) return false;
   std::string id = "uwv-" + std::to_string(++created_);
   windowId = id;

@@ -1,6 +1,6 @@
 #include "Starling/Controls.h"
-#include "Starling/VLHMenu.h"
 #include "Starling/NSEventMonitoringCenter.h"
+#include "Starling/VLHMenu.h"
 
 #include "Starling/PVLLocalized.h"
 #include "Starling/VLHotkeyConfiguration.h"

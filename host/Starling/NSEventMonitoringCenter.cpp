@@ -19,7 +19,6 @@ Registry& registry() {
 }
 std::string idOf(std::uint64_t number) { return "VLEventMonitor-" + std::to_string(number); }
 
-
 std::string add(std::uint64_t mask, NSEventMonitoringCenter::Handler handler) {
   auto monitor = NSEvent::addLocalMonitorForEventsMatchingMask(mask, std::move(handler));
   auto& r = registry();

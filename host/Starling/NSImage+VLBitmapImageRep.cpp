@@ -12,6 +12,4 @@ std::shared_ptr<NSBitmapImageRep> representation(const NSImage& image, bool loss
 
 std::shared_ptr<NSBitmapImageRep> vlBitmapImageRep(const NSImage& image) { return representation(image, false); }
 
-std::shared_ptr<NSBitmapImageRep> vlLosslessBitmapImageRep(const NSImage& image) {
-  return representation(image, true);
-}
+std::shared_ptr<NSBitmapImageRep> vlLosslessBitmapImageRep(const NSImage& image) { return representation(image, true); }

@@ -9,7 +9,8 @@ constexpr const char* kObjectReplacement = "\xEF\xBF\xBC";
 
 bool vl_isEmptyOrSpacesOnly(const std::string& text) { return NSStringByTrimmingWhitespaceAndNewlines(text).empty(); }
 
-NSMutableAttributedString vl_trans2HtmlSnippetFontLabel(const std::string& text, double fontSize, const NSColor& color) {
+NSMutableAttributedString vl_trans2HtmlSnippetFontLabel(const std::string& text, double fontSize,
+                                                        const NSColor& color) {
   NSStringAttributes attributes;
   attributes.font = NSFont::systemFontOfSize(fontSize);
   attributes.color = color;

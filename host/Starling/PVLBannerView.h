@@ -58,7 +58,8 @@ class PVLBannerView : public NSView {
 
  protected:
   std::string describeSelf() const override {
-    return "body=\"" + content_.body + "\" actions=\"" + content_.primaryLabel + "\", \"" + content_.secondaryLabel + "\"";
+    return "body=\"" + content_.body + "\" actions=\"" + content_.primaryLabel + "\", \"" + content_.secondaryLabel +
+           "\"";
   }
 
  private:

@@ -33,8 +33,9 @@ class PVLDropdownInputField : public NSControl {
  public:
   static constexpr double kHeight = 32;
 
-  PVLDropdownInputField(std::optional<std::string> header, int size, std::vector<std::shared_ptr<PVLDropdownViewItem>> items,
-                        std::size_t selectedIndex, std::vector<std::string> decorations)
+  PVLDropdownInputField(std::optional<std::string> header, int size,
+                        std::vector<std::shared_ptr<PVLDropdownViewItem>> items, std::size_t selectedIndex,
+                        std::vector<std::string> decorations)
       : NSControl(NSRect{{0, 0}, {0, kHeight}}),
         header_(std::move(header)),
         size_(size),

@@ -24,9 +24,7 @@ class PVLTextBadge : public NSView, public PVLInvertible {
   }
 
  protected:
-  std::string describeSelf() const override {
-    return "text=\"" + text_ + "\"" + (inverted_ ? " inverted" : "");
-  }
+  std::string describeSelf() const override { return "text=\"" + text_ + "\"" + (inverted_ ? " inverted" : ""); }
 
  private:
   std::string text_;

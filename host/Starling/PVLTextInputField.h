@@ -13,9 +13,7 @@ class PVLTextInputFieldDelegate {
  public:
   virtual ~PVLTextInputFieldDelegate() = default;
   // The user changed the text.
-  virtual void textInputFieldDidUpdate(PVLTextInputField& field, const std::string& text) {
-    (void)field, (void)text;
-  }
+  virtual void textInputFieldDidUpdate(PVLTextInputField& field, const std::string& text) { (void)field, (void)text; }
   // A key action of the field (the kit's numbering); YES when handled.
   virtual bool textInputFieldShouldProcessKeyAction(PVLTextInputField& field, long keyAction) {
     (void)field, (void)keyAction;

@@ -12,12 +12,9 @@ struct TokenForm {
 // The stand-in's own values for the tokens that code fixes to one appearance.
 const std::map<std::string, TokenForm>& tokenForms() {
   static const std::map<std::string, TokenForm> forms = {
-      {"textStrongNeutral", {0x131619, 0xFFFFFF, 1.0}},
-      {"borderSubtleNeutral", {0xEDEDF0, 0x2E2E33, 1.0}},
-      {"subtleNeutralPressed", {0x000000, 0xFFFFFF, 0.12}},
-      {"subtleNeutralHover", {0x000000, 0xFFFFFF, 0.06}},
-      {"subtleNeutralHovered", {0x000000, 0xFFFFFF, 0.08}},
-      {"fillBlendTransparent", {0xFFFFFF, 0x000000, 0.4}},
+      {"textStrongNeutral", {0x131619, 0xFFFFFF, 1.0}},     {"borderSubtleNeutral", {0xEDEDF0, 0x2E2E33, 1.0}},
+      {"subtleNeutralPressed", {0x000000, 0xFFFFFF, 0.12}}, {"subtleNeutralHover", {0x000000, 0xFFFFFF, 0.06}},
+      {"subtleNeutralHovered", {0x000000, 0xFFFFFF, 0.08}}, {"fillBlendTransparent", {0xFFFFFF, 0x000000, 0.4}},
   };
   return forms;
 }

@@ -98,7 +98,8 @@ std::shared_ptr<NSImage> resourceSvgImage(const std::string& name) {
   const auto path = (starling_controls::resourceDirectory() / "images" / (name + ".svg")).string();
   {
     std::lock_guard lock(gMutex);
-    if (auto it = gSizeOverrides.find(name); it != gSizeOverrides.end()) return std::make_shared<NSImage>(name, it->second);
+    if (auto it = gSizeOverrides.find(name); it != gSizeOverrides.end())
+      return std::make_shared<NSImage>(name, it->second);
     // A fresh image each time, as callers may change theirs; only the read is kept.
     if (auto it = gSvgSizes.find(path); it != gSvgSizes.end()) return std::make_shared<NSImage>(name, it->second);
   }
@@ -121,7 +122,8 @@ std::shared_ptr<NSImage> resourceSvgImage(const std::string& name) {
 
 std::shared_ptr<NSImage> resourceImage(const std::string& name) {
   if (!isResourceName(name)) return nullptr;
-  auto image = NSImage::initWithContentsOfFile((starling_controls::resourceDirectory() / "images" / (name + ".png")).string());
+  auto image =
+      NSImage::initWithContentsOfFile((starling_controls::resourceDirectory() / "images" / (name + ".png")).string());
   if (!image) noteNotFound(name + ".png");
   return image ? std::make_shared<NSImage>(name, image->size()) : nullptr;
 }

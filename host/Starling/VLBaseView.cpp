@@ -3,5 +3,6 @@
 #include "Starling/VLBaseViewController.h"
 
 void VLBaseView::controllerViewDidLayout() {
-  if (auto controller = std::dynamic_pointer_cast<VLBaseViewController>(controller_.lock())) controller->viewDidLayout();
+  if (auto controller = std::dynamic_pointer_cast<VLBaseViewController>(controller_.lock()))
+    controller->viewDidLayout();
 }

@@ -79,7 +79,6 @@ class VLBaseView : public NSView {
   void controllerViewDidLayout();
 
  protected:
-
  private:
   std::function<void()> frameSizeDidChange_;
   std::function<void()> appearanceDidChange_;

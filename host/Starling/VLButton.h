@@ -4,15 +4,15 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "AppKit/NSButton.h"
 #include "AppKit/NSColor.h"
-#include "AppKit/NSMutableAttributedString.h"
 #include "AppKit/NSEvent.h"
+#include "AppKit/NSMutableAttributedString.h"
 #include "Starling/VLButtonPigmentProtocol.h"
 #include "Starling/VLHotkeyConfiguration.h"
 #include "Starling/VLUtil.h"
@@ -164,10 +164,13 @@ class VLButton : public NSButton {
   // high as a line and the top and bottom margins.
   void sizeToFitWithMinWidth(double minWidth) {
     auto text = NSAttributedString(title(), font()).size();
-    setFrameSize({std::max(minWidth, text.width + leftMargin_ + rightMargin_), text.height + topMargin_ + bottomMargin_});
+    setFrameSize(
+        {std::max(minWidth, text.width + leftMargin_ + rightMargin_), text.height + topMargin_ + bottomMargin_});
   }
   // The role a screen reader names, asked each time it is read.
-  void setAccessibilityRoleDescriptionBlock(std::function<std::string()> block) { roleDescriptionBlock_ = std::move(block); }
+  void setAccessibilityRoleDescriptionBlock(std::function<std::string()> block) {
+    roleDescriptionBlock_ = std::move(block);
+  }
   std::string vlAccessibilityRoleDescription() const {
     return roleDescriptionBlock_ ? roleDescriptionBlock_() : accessibilityRoleDescription();
   }
@@ -272,7 +275,7 @@ class VLCheckButton : public VLButton {
   long state() const override {
     if (valueIdentifier_.empty()) return VLButton::state();
     return VLHotkeyConfiguration::getHotkeyState(valueIdentifier_, valueGlobal_) ? NSControlStateValueOn
-                                                                                  : NSControlStateValueOff;
+                                                                                 : NSControlStateValueOff;
   }
   void setState(long state) override {
     if (valueIdentifier_.empty()) return VLButton::setState(state);

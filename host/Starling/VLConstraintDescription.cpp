@@ -7,17 +7,28 @@ using Attribute = NSLayoutConstraint::Attribute;
 
 const char* attributeName(Attribute a) {
   switch (a) {
-    case Attribute::Left: return "left";
-    case Attribute::Right: return "right";
-    case Attribute::Top: return "top";
-    case Attribute::Bottom: return "bottom";
-    case Attribute::Leading: return "leading";
-    case Attribute::Trailing: return "trailing";
-    case Attribute::Width: return "width";
-    case Attribute::Height: return "height";
-    case Attribute::CenterX: return "centerX";
-    case Attribute::CenterY: return "centerY";
-    case Attribute::None: break;
+    case Attribute::Left:
+      return "left";
+    case Attribute::Right:
+      return "right";
+    case Attribute::Top:
+      return "top";
+    case Attribute::Bottom:
+      return "bottom";
+    case Attribute::Leading:
+      return "leading";
+    case Attribute::Trailing:
+      return "trailing";
+    case Attribute::Width:
+      return "width";
+    case Attribute::Height:
+      return "height";
+    case Attribute::CenterX:
+      return "centerX";
+    case Attribute::CenterY:
+      return "centerY";
+    case Attribute::None:
+      break;
   }
   return "none";
 }
@@ -29,7 +40,8 @@ std::string number(double value) {
 }
 }  // namespace
 
-std::string vl_describeConstraint(const NSLayoutConstraint& c, const std::function<std::string(const NSView*)>& nameOf) {
+std::string vl_describeConstraint(const NSLayoutConstraint& c,
+                                  const std::function<std::string(const NSView*)>& nameOf) {
   std::string out = attributeName(c.firstAttribute);
   out += c.relation == NSLayoutConstraint::Relation::Equal         ? " = "
          : c.relation == NSLayoutConstraint::Relation::LessOrEqual ? " <= "

@@ -111,14 +111,16 @@ bool ConstraintLayout::findChanges() {
   }
   oldToNew_.assign(nodes_.size(), kNoView);
   for (std::size_t i = 0; i < count; ++i)
-    if (next_[i].previous != kNoView) oldToNew_[static_cast<std::size_t>(next_[i].previous)] = static_cast<std::int32_t>(i);
+    if (next_[i].previous != kNoView)
+      oldToNew_[static_cast<std::size_t>(next_[i].previous)] = static_cast<std::int32_t>(i);
   for (std::size_t i = 0; i < count; ++i) {
     const Node& node = next_[i];
     bool changed = node.previous == kNoView;
     if (!changed) {
       const auto prev = static_cast<std::size_t>(node.previous);
       const Node& old = nodes_[prev];
-      std::int32_t parentBefore = node.parent == kNoView ? kNoView : next_[static_cast<std::size_t>(node.parent)].previous;
+      std::int32_t parentBefore =
+          node.parent == kNoView ? kNoView : next_[static_cast<std::size_t>(node.parent)].previous;
       changed = parentBefore != old.parent || node.framed != old.framed || node.frame != framesAfter_[prev] ||
                 node.intrinsic != old.intrinsic;
     }
@@ -143,13 +145,11 @@ bool ConstraintLayout::moved(std::int32_t index) const {
   return false;
 }
 
-
 void ConstraintLayout::remember() {
   framesAfter_.resize(next_.size());
   // A framed view's frame as this pass read it: a change that setting the
   // frames made is for the next pass to solve.
-  for (std::size_t i = 0; i < next_.size(); ++i)
-    framesAfter_[i] = next_[i].framed ? next_[i].frame : held_[i]->frame();
+  for (std::size_t i = 0; i < next_.size(); ++i) framesAfter_[i] = next_[i].framed ? next_[i].frame : held_[i]->frame();
   std::swap(nodes_, next_);
   std::swap(rels_, nextRels_);
   std::swap(solved_, nextSolved_);
@@ -177,7 +177,6 @@ void ConstraintLayout::rememberQuiet() {
     if (next_[i].intrinsic) intrinsics_.emplace_back(held_[i].get(), *next_[i].intrinsic);
   seen_ = NSView::takeLayoutMoment();
 }
-
 
 bool ConstraintLayout::mayBeBackFilled(std::size_t index) const {
   const auto previous = next_[index].previous;

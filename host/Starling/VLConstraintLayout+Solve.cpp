@@ -119,7 +119,8 @@ void ConstraintLayout::applyAtLeast(const Rel& rel) {
 bool ConstraintLayout::placedByCentre(std::int32_t view, bool onX) const {
   const Attribute centre = onX ? Attribute::CenterX : Attribute::CenterY;
   for (const Rel& rel : nextRels_)
-    if (rel.first == view && rel.required && rel.relation == Relation::Equal && rel.firstAttribute == centre) return true;
+    if (rel.first == view && rel.required && rel.relation == Relation::Equal && rel.firstAttribute == centre)
+      return true;
   return false;
 }
 

@@ -58,8 +58,8 @@ VLLayoutResult ConstraintLayout::run(const std::shared_ptr<NSView>& root) {
   return result;
 }
 
-
-void ConstraintLayout::appendUnevaluated(const std::shared_ptr<NSView>& root, std::vector<NSLayoutConstraint>& out) const {
+void ConstraintLayout::appendUnevaluated(const std::shared_ptr<NSView>& root,
+                                         std::vector<NSLayoutConstraint>& out) const {
   auto indexOf = [&](const NSView& view) {
     const auto& mark = view.layoutMark();
     return pass_ != 0 && mark.pass == pass_ ? static_cast<std::int32_t>(mark.index) : kOutside;

@@ -18,8 +18,8 @@ VLConstraintMaker::Item& VLConstraintMaker::Item::relate(const std::shared_ptr<N
 
 VLConstraintMaker::Item& VLConstraintMaker::Item::inset(double constant) {
   // Insets point inwards: trailing-side attributes take the negative.
-  bool trailingSide = attribute_ == Attribute::Right || attribute_ == Attribute::Trailing ||
-                      attribute_ == Attribute::Bottom;
+  bool trailingSide =
+      attribute_ == Attribute::Right || attribute_ == Attribute::Trailing || attribute_ == Attribute::Bottom;
   constraint().constant = trailingSide ? -constant : constant;
   return *this;
 }

@@ -39,9 +39,7 @@ class VLConstraintMaker {
       constraint().relation = NSLayoutConstraint::Relation::LessOrEqual;
       return equalTo(constant);
     }
-    Item& greaterThanOrEqualTo(const std::shared_ptr<NSView>& view) {
-      return greaterThanOrEqualTo(view, attribute_);
-    }
+    Item& greaterThanOrEqualTo(const std::shared_ptr<NSView>& view) { return greaterThanOrEqualTo(view, attribute_); }
     Item& lessThanOrEqualTo(const std::shared_ptr<NSView>& view) { return lessThanOrEqualTo(view, attribute_); }
     // Below 1000 the constraint gives way to the required ones.
     Item& priority(double value) {
@@ -100,9 +98,9 @@ void vl_remakeConstraints(const std::shared_ptr<NSView>& view, const std::functi
 
 // What one layout call did.
 struct VLLayoutResult {
-  int passes = 0;              // passes that solved something
+  int passes = 0;               // passes that solved something
   std::size_t viewsSolved = 0;  // constraint-placed views solved again, over all passes
-  bool settled = true;         // NO when the passes stopped at their bound
+  bool settled = true;          // NO when the passes stopped at their bound
 };
 
 // A pass that sets a frame may change what constraints read (a subview's

@@ -279,7 +279,9 @@ class VLHMenu : public NSObject {
   void layOutRows() {
     double height = 0;
     for (const auto& item : items_)
-      height += item->view() ? item->view()->frame().height() : item->isSeparator() ? kSeparatorHeight : kTitleRowHeight;
+      height += item->view()          ? item->view()->frame().height()
+                : item->isSeparator() ? kSeparatorHeight
+                                      : kTitleRowHeight;
     window_->setFrame({window_->frame().origin, {kWidth, std::max(height, 1.0)}});
     auto content = window_->contentView();
     for (auto row : std::vector<std::shared_ptr<NSView>>(content->subviews())) row->removeFromSuperview();

@@ -15,20 +15,20 @@ struct KeyName {
 
 // Virtual key codes of the keys the client's shortcuts use.
 const KeyName kKeys[] = {
-    {0, "A", "A"},         {11, "B", "B"},        {8, "C", "C"},        {2, "D", "D"},      {14, "E", "E"},
-    {3, "F", "F"},         {5, "G", "G"},         {4, "H", "H"},        {34, "I", "I"},     {38, "J", "J"},
-    {40, "K", "K"},        {37, "L", "L"},        {46, "M", "M"},       {45, "N", "N"},     {31, "O", "O"},
-    {35, "P", "P"},        {12, "Q", "Q"},        {15, "R", "R"},       {1, "S", "S"},      {17, "T", "T"},
-    {32, "U", "U"},        {9, "V", "V"},         {13, "W", "W"},       {7, "X", "X"},      {16, "Y", "Y"},
-    {6, "Z", "Z"},         {29, "0", "0"},        {18, "1", "1"},       {19, "2", "2"},     {20, "3", "3"},
-    {21, "4", "4"},        {23, "5", "5"},        {22, "6", "6"},       {26, "7", "7"},     {28, "8", "8"},
-    {25, "9", "9"},        {24, "=", "="},        {27, "-", "-"},       {33, "[", "["},     {30, "]", "]"},
-    {42, "\\", "\\"},      {41, ";", ";"},        {39, "'", "'"},       {43, ",", ","},     {47, ".", "."},
-    {44, "/", "/"},        {50, "`", "`"},        {49, "Space", "Space"}, {36, "Return", "↩"}, {48, "Tab", "⇥"},
-    {51, "Delete", "⌫"},   {53, "Esc", "⎋"},      {123, "Left", "←"},   {124, "Right", "→"}, {125, "Down", "↓"},
-    {126, "Up", "↑"},      {122, "F1", "F1"},     {120, "F2", "F2"},    {99, "F3", "F3"},   {118, "F4", "F4"},
-    {96, "F5", "F5"},      {97, "F6", "F6"},      {98, "F7", "F7"},     {100, "F8", "F8"},  {101, "F9", "F9"},
-    {109, "F10", "F10"},   {103, "F11", "F11"},   {111, "F12", "F12"},
+    {0, "A", "A"},       {11, "B", "B"},      {8, "C", "C"},          {2, "D", "D"},       {14, "E", "E"},
+    {3, "F", "F"},       {5, "G", "G"},       {4, "H", "H"},          {34, "I", "I"},      {38, "J", "J"},
+    {40, "K", "K"},      {37, "L", "L"},      {46, "M", "M"},         {45, "N", "N"},      {31, "O", "O"},
+    {35, "P", "P"},      {12, "Q", "Q"},      {15, "R", "R"},         {1, "S", "S"},       {17, "T", "T"},
+    {32, "U", "U"},      {9, "V", "V"},       {13, "W", "W"},         {7, "X", "X"},       {16, "Y", "Y"},
+    {6, "Z", "Z"},       {29, "0", "0"},      {18, "1", "1"},         {19, "2", "2"},      {20, "3", "3"},
+    {21, "4", "4"},      {23, "5", "5"},      {22, "6", "6"},         {26, "7", "7"},      {28, "8", "8"},
+    {25, "9", "9"},      {24, "=", "="},      {27, "-", "-"},         {33, "[", "["},      {30, "]", "]"},
+    {42, "\\", "\\"},    {41, ";", ";"},      {39, "'", "'"},         {43, ",", ","},      {47, ".", "."},
+    {44, "/", "/"},      {50, "`", "`"},      {49, "Space", "Space"}, {36, "Return", "↩"}, {48, "Tab", "⇥"},
+    {51, "Delete", "⌫"}, {53, "Esc", "⎋"},    {123, "Left", "←"},     {124, "Right", "→"}, {125, "Down", "↓"},
+    {126, "Up", "↑"},    {122, "F1", "F1"},   {120, "F2", "F2"},      {99, "F3", "F3"},    {118, "F4", "F4"},
+    {96, "F5", "F5"},    {97, "F6", "F6"},    {98, "F7", "F7"},       {100, "F8", "F8"},   {101, "F9", "F9"},
+    {109, "F10", "F10"}, {103, "F11", "F11"}, {111, "F12", "F12"},
 };
 
 struct ModifierName {
@@ -38,8 +38,8 @@ struct ModifierName {
 };
 // In the platform's display order.
 const ModifierName kModifiers[] = {
-    {VLHotkeyModifierFunction, "Fn", "fn"},     {VLHotkeyModifierControl, "Ctrl", "⌃"},
-    {VLHotkeyModifierOption, "Opt", "⌥"},       {VLHotkeyModifierShift, "Shift", "⇧"},
+    {VLHotkeyModifierFunction, "Fn", "fn"}, {VLHotkeyModifierControl, "Ctrl", "⌃"},
+    {VLHotkeyModifierOption, "Opt", "⌥"},   {VLHotkeyModifierShift, "Shift", "⇧"},
     {VLHotkeyModifierCommand, "Cmd", "⌘"},
 };
 
@@ -67,9 +67,9 @@ VLHotkeyCombo VLHotkeyCombo::hotkeyCombo(const std::string& identifier, bool glo
 
 std::optional<VLHotkeyCombo> VLHotkeyCombo::comboWithString(const std::string& text) {
   static const std::map<std::string, std::uint64_t> modifiers = {
-      {"cmd", VLHotkeyModifierCommand}, {"command", VLHotkeyModifierCommand}, {"shift", VLHotkeyModifierShift},
-      {"ctrl", VLHotkeyModifierControl}, {"control", VLHotkeyModifierControl}, {"opt", VLHotkeyModifierOption},
-      {"option", VLHotkeyModifierOption}, {"alt", VLHotkeyModifierOption},     {"fn", VLHotkeyModifierFunction}};
+      {"cmd", VLHotkeyModifierCommand},   {"command", VLHotkeyModifierCommand}, {"shift", VLHotkeyModifierShift},
+      {"ctrl", VLHotkeyModifierControl},  {"control", VLHotkeyModifierControl}, {"opt", VLHotkeyModifierOption},
+      {"option", VLHotkeyModifierOption}, {"alt", VLHotkeyModifierOption},      {"fn", VLHotkeyModifierFunction}};
   if (text.empty()) return std::nullopt;
   std::uint64_t bits = 0;
   int code = -1;

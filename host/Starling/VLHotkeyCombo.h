@@ -47,7 +47,9 @@ class VLHotkeyCombo {
   std::string emojiSymbol() const;
 
   // Same keys; the conflict mark does not count.
-  bool isEqual(const VLHotkeyCombo& other) const { return modifiers_ == other.modifiers_ && keyCode_ == other.keyCode_; }
+  bool isEqual(const VLHotkeyCombo& other) const {
+    return modifiers_ == other.modifiers_ && keyCode_ == other.keyCode_;
+  }
   bool operator==(const VLHotkeyCombo& other) const { return isEqual(other); }
 
   nlohmann::json toJSON() const;

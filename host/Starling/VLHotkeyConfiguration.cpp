@@ -85,7 +85,8 @@ std::string HKComboId(const std::string& identifier, bool global) {
 
 VLHotkeyCombo VLHotkeyConfiguration::comboForHotkey(const std::string& identifier, bool global) {
   auto d = vl_hotkey::defaults();
-  if (const auto* entry = entryFor(*d, identifier)) return vl_hotkey::storedCombo(*hotkeyUserDefaults(), *entry, global);
+  if (const auto* entry = entryFor(*d, identifier))
+    return vl_hotkey::storedCombo(*hotkeyUserDefaults(), *entry, global);
   auto stored = hotkeyUserDefaults()->objectForKey(HKComboId(identifier, global));
   return stored.is_null() ? VLHotkeyCombo::nullCombo() : VLHotkeyCombo::fromJSON(stored);
 }
@@ -96,7 +97,8 @@ void VLHotkeyConfiguration::setCombo(const VLHotkeyCombo& combo, const std::stri
 
 bool VLHotkeyConfiguration::getHotkeyState(const std::string& identifier, bool global) {
   auto d = vl_hotkey::defaults();
-  if (const auto* entry = entryFor(*d, identifier)) return vl_hotkey::storedState(*hotkeyUserDefaults(), *entry, global);
+  if (const auto* entry = entryFor(*d, identifier))
+    return vl_hotkey::storedState(*hotkeyUserDefaults(), *entry, global);
   auto key = global ? HKGlobalStateId(identifier) : HKStateId(identifier);
   auto stored = hotkeyUserDefaults()->objectForKey(key);
   return !stored.is_null() && hotkeyUserDefaults()->boolForKey(key);

@@ -22,7 +22,8 @@ bool VLHotkeyRecorder::recordComboForTesting(const VLHotkeyCombo& typed) {
   if ((modifiers & required_) == required_ && (modifiers != 0 || allowsEmpty_)) {
     VLHotkeyCombo candidate(modifiers, typed.hotkeyCode());
     NSErrorPtr error;
-    bool available = VLHotkeyValidator::sharedValidator().isAvailableHotkeyCombo(candidate, identifier_, global_, &error);
+    bool available =
+        VLHotkeyValidator::sharedValidator().isAvailableHotkeyCombo(candidate, identifier_, global_, &error);
     if (!d || d->hotkeyRecorderCanRecordCombo(*this, candidate, error)) {
       bool marked = !available && d && d->hotkeyRecorderCacheRecordComboWithConflictFlag(*this, candidate, error);
       candidate.setInvalid(marked);

@@ -27,7 +27,7 @@ class VLHotkeyRecorderDelegate {
   }
   // Asked for a taken combination: YES keeps it marked as conflicting.
   virtual bool hotkeyRecorderCacheRecordComboWithConflictFlag(VLHotkeyRecorder& recorder, const VLHotkeyCombo& combo,
-                                                             const NSErrorPtr& error) {
+                                                              const NSErrorPtr& error) {
     (void)recorder, (void)combo, (void)error;
     return false;
   }

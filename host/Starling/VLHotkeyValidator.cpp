@@ -11,7 +11,7 @@ namespace {
 // Combinations the operating system keeps for itself.
 const char* const kSystemReserved[] = {
     "cmd+tab", "cmd+space", "ctrl+space", "cmd+shift+3", "cmd+shift+4", "cmd+shift+5", "cmd+opt+esc",
-    "ctrl+up", "ctrl+down", "ctrl+left", "ctrl+right", "cmd+h",      "cmd+m",
+    "ctrl+up", "ctrl+down", "ctrl+left",  "ctrl+right",  "cmd+h",       "cmd+m",
 };
 
 bool isSystemReserved(const VLHotkeyCombo& combo) {

@@ -1,8 +1,8 @@
 #include "Starling/VLInvisiblePlainWindow.h"
 
 std::shared_ptr<VLInvisiblePlainWindow> VLInvisiblePlainWindow::initWithContentRect(NSRect contentRect, bool closable,
-                                                                                 bool miniaturizable, bool resizable,
-                                                                                 bool generateWidgets) {
+                                                                                    bool miniaturizable, bool resizable,
+                                                                                    bool generateWidgets) {
   unsigned mask = NSWindowStyleMaskBorderless;
   if (closable) mask |= NSWindowStyleMaskClosable;
   if (miniaturizable) mask |= NSWindowStyleMaskMiniaturizable;
@@ -11,7 +11,8 @@ std::shared_ptr<VLInvisiblePlainWindow> VLInvisiblePlainWindow::initWithContentR
   auto content = std::make_shared<NSView>(NSRect{{0, 0}, contentRect.size});
   window->setContentView(content);
   if (generateWidgets) {
-    window->widgets_ = std::make_shared<NSView>(NSRect{{0, contentRect.size.height - 28}, {contentRect.size.width, 28}});
+    window->widgets_ =
+        std::make_shared<NSView>(NSRect{{0, contentRect.size.height - 28}, {contentRect.size.width, 28}});
     content->addSubview(window->widgets_);
   }
   return window;

@@ -17,7 +17,7 @@ std::shared_ptr<NSButton> returnButton(const std::shared_ptr<NSView>& view) {
     if (auto found = returnButton(sub)) return found;
   return nullptr;
 }
-}
+}  // namespace
 
 std::shared_ptr<VLPlainWindow> VLPlainWindow::initWithContentRect(NSRect contentRect, bool closable,
                                                                   bool miniaturizable, bool resizable,

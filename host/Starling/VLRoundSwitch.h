@@ -18,6 +18,7 @@ class VLRoundSwitch : public NSButton {
 
  protected:
   std::string describeSelf() const override {
-    return std::string(state() == NSControlStateValueOn ? "switch on" : "switch off") + (isEnabled() ? "" : " disabled");
+    return std::string(state() == NSControlStateValueOn ? "switch on" : "switch off") +
+           (isEnabled() ? "" : " disabled");
   }
 };

@@ -39,9 +39,10 @@ class VLUnsharablePanel : public NSPanel, public VLAlertWindowHost {
   }
   int adjustFrameInScreenCount() const { return adjustCount_; }
 
-
  protected:
-  std::shared_ptr<NSWindow> attachmentWindow() override { return std::dynamic_pointer_cast<NSWindow>(shared_from_this()); }
+  std::shared_ptr<NSWindow> attachmentWindow() override {
+    return std::dynamic_pointer_cast<NSWindow>(shared_from_this());
+  }
 
  private:
   int adjustCount_ = 0;

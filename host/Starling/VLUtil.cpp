@@ -29,7 +29,8 @@ long VLUtil::getPopUpWindowLevel() {
 int VLUtil::systemMajorVersion() { return gSystemMajor; }
 double VLUtil::heightForWidth(double width, const NSMutableAttributedString& attributeString) {
   return attributeString
-      .boundingRectWithSize({width, FLT_MAX_POINTS}, NSStringDrawingUsesLineFragmentOrigin | NSStringDrawingUsesFontLeading)
+      .boundingRectWithSize({width, FLT_MAX_POINTS},
+                            NSStringDrawingUsesLineFragmentOrigin | NSStringDrawingUsesFontLeading)
       .size.height;
 }
 

@@ -48,14 +48,13 @@ void setAnswers(Answers answers);
 std::vector<std::string> heldCallIds();
 // NO when no answer is held under the id.
 bool answer(const std::string& callId);
-bool fail(const std::string& callId, std::int32_t errorCode, std::int32_t detailCode = 0,
-          const std::string& info = {});
+bool fail(const std::string& callId, std::int32_t errorCode, std::int32_t detailCode = 0, const std::string& info = {});
 
 // Switches of the main application's side.
-void setServiceAvailable(bool available);      // GetKbService answers null while NO
-void setServiceInitialized(bool initialized);  // IsKbServiceInitialized
-void setStartFails(bool fails);                // StartKbService starts nothing
-void setLoadBundleFails(bool fails);           // LoadKbCryptoBundle answers 0
+void setServiceAvailable(bool available);        // GetKbService answers null while NO
+void setServiceInitialized(bool initialized);    // IsKbServiceInitialized
+void setStartFails(bool fails);                  // StartKbService starts nothing
+void setLoadBundleFails(bool fails);             // LoadKbCryptoBundle answers 0
 void setEscrowServiceAvailable(bool available);  // CreateOrGetEscrowService answers null while NO
 
 // A request the module made, in order. Secret arguments (start strings,

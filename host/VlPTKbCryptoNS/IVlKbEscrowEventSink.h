@@ -26,16 +26,19 @@ class IVlKbEscrowEventSink : public virtual IVlKbVoicemailDecryptionSink {
   virtual void OnEscrowKeyRotated() {}
   virtual void OnEscrowServiceStopped() {}
   virtual void OnEscrowTelemetry(const VlKbString& event) { (void)event; }
-  virtual void OnEscrowPlayVoicemail(const VlKbString& callId, const VlKbErrorOrResult<VlEscrowVoicemailItemData>& result) {
+  virtual void OnEscrowPlayVoicemail(const VlKbString& callId,
+                                     const VlKbErrorOrResult<VlEscrowVoicemailItemData>& result) {
     (void)callId, (void)result;
   }
   virtual void OnRequestVoicemailPlayUrlFinish(const VlKbString& callId, const VlKbErrorOrResult<VlKbString>& result) {
     (void)callId, (void)result;
   }
-  virtual void OnEscrowDownloadVoicemailStart(const VlKbString& callId, const VlKbErrorOrResult<VlKbEmptyResult>& result) {
+  virtual void OnEscrowDownloadVoicemailStart(const VlKbString& callId,
+                                              const VlKbErrorOrResult<VlKbEmptyResult>& result) {
     (void)callId, (void)result;
   }
-  virtual void OnEscrowDownloadVoicemailFinished(const VlKbString& callId, const VlKbErrorOrResult<VlKbString>& result) {
+  virtual void OnEscrowDownloadVoicemailFinished(const VlKbString& callId,
+                                                 const VlKbErrorOrResult<VlKbString>& result) {
     (void)callId, (void)result;
   }
   virtual void NotifyDeviceApproved(const veltbase::DeviceApprovedInfo& info) { (void)info; }

@@ -31,7 +31,8 @@ class IVlKbServiceSink {
                                            const VlKbErrorOrResult<VlEnsureDeviceIsProvisionedResult>& result) {
     (void)callId, (void)result;
   }
-  virtual void OnGetIdentityAndDevices(const VlKbString& callId, const VlKbErrorOrResult<VlIdentityAndDevices>& result) {
+  virtual void OnGetIdentityAndDevices(const VlKbString& callId,
+                                       const VlKbErrorOrResult<VlIdentityAndDevices>& result) {
     (void)callId, (void)result;
   }
   virtual void OnProvisionFirstDevice(const VlKbString& callId,
@@ -48,7 +49,8 @@ class IVlKbServiceSink {
                                                 const VlKbErrorOrResult<VlDevicesToReviewForBackupKey>& result) {
     (void)callId, (void)result;
   }
-  virtual void OnGenerateBackupKeyEx(const VlKbString& callId, const VlKbErrorOrResult<VlGenerateBackupKeyResult>& result) {
+  virtual void OnGenerateBackupKeyEx(const VlKbString& callId,
+                                     const VlKbErrorOrResult<VlGenerateBackupKeyResult>& result) {
     (void)callId, (void)result;
   }
   virtual void OnLogoutAndDeprovision(const VlKbString& userId) { (void)userId; }

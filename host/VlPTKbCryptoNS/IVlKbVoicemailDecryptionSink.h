@@ -10,7 +10,9 @@ class IVlKbVoicemailDecryptionSink {
  public:
   virtual ~IVlKbVoicemailDecryptionSink() = default;
   virtual void OnDecryptVoicemailStart(const VlKbString& callId) { (void)callId; }
-  virtual void OnDecryptVoicemailProgress(const VlKbString& callId, std::int32_t percent) { (void)callId, (void)percent; }
+  virtual void OnDecryptVoicemailProgress(const VlKbString& callId, std::int32_t percent) {
+    (void)callId, (void)percent;
+  }
   virtual void OnDecryptVoicemailFinished(const VlKbString& callId) { (void)callId; }
   virtual void OnDecryptVoicemailFailed(const VlKbString& callId, std::int32_t code) { (void)callId, (void)code; }
   virtual void OnVoicemailKeyUpdated() {}

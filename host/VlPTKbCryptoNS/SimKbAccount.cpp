@@ -53,9 +53,7 @@ bool listed(const std::vector<std::string>& ids, const VlKbString& id) {
   return std::find(ids.begin(), ids.end(), id.str()) != ids.end();
 }
 
-bool isLiveDevice(const VlBasicUserDeviceInfo& d) {
-  return d.active && !d.removed && d.type != kVlDeviceTypeBackupKey;
-}
+bool isLiveDevice(const VlBasicUserDeviceInfo& d) { return d.active && !d.removed && d.type != kVlDeviceTypeBackupKey; }
 
 }  // namespace
 

@@ -184,8 +184,7 @@ class SimService : public IVlKbService {
   }
 
   void InitUserPersistentAuthEx(const VlKbInitParam& p) override {
-    record("InitUserPersistentAuthEx", kStartCallId,
-           {{"value1", p.value1}, {"reason", p.reason}, {"value2", p.value2}},
+    record("InitUserPersistentAuthEx", kStartCallId, {{"value1", p.value1}, {"reason", p.reason}, {"value2", p.value2}},
            {{"text1", p.text1.str()},
             {"text2", p.text2.str()},
             {"text3", p.text3.str()},
@@ -306,15 +305,14 @@ class SimService : public IVlKbService {
                     bool accessLossAck) override {
     auto ids = idsOf(deviceIds);
     record("RevokeDevice", callId, {{"seqno", seqno}, {"deviceIds", ids}, {"accessLossAck", accessLossAck}});
-    respond("RevokeDevice", callId.str(),
-            answerWith<VlKbEmptyResult>(
-                [seqno, ids, accessLossAck](VlKbEmptyResult&) { return state().account.revoke(seqno, ids, accessLossAck); },
-                [callId](IVlKbServiceSink& s, const auto& r) { s.OnRevokeDevice(callId, r); }));
+    respond(
+        "RevokeDevice", callId.str(),
+        answerWith<VlKbEmptyResult>(
+            [seqno, ids, accessLossAck](VlKbEmptyResult&) { return state().account.revoke(seqno, ids, accessLossAck); },
+            [callId](IVlKbServiceSink& s, const auto& r) { s.OnRevokeDevice(callId, r); }));
   }
 
-  IVlKbEscrowService* CreateOrGetEscrowService() override {
-    return state().escrowAvailable ? &escrow_ : nullptr;
-  }
+  IVlKbEscrowService* CreateOrGetEscrowService() override { return state().escrowAvailable ? &escrow_ : nullptr; }
 
  private:
   SimEscrowService escrow_;
@@ -371,7 +369,9 @@ bool loadAccountFromFile(const std::filesystem::path& path, std::string* error) 
 
 std::uint64_t accountSeqno() { return state().account.identity().seqno; }
 VlIdentityAndDevices accountIdentity() { return state().account.identity(); }
-std::filesystem::path accountFixture(const std::string& name) { return kb_sim::defaultAccountFile().parent_path() / name; }
+std::filesystem::path accountFixture(const std::string& name) {
+  return kb_sim::defaultAccountFile().parent_path() / name;
+}
 void setBackupKey(const std::string& key) { state().account.setBackupKey(key); }
 void setGeneratedKey(std::optional<std::string> key) { state().generatedKey = std::move(key); }
 void setAnswers(Answers answers) { state().answers = answers; }
@@ -388,9 +388,7 @@ bool release(const std::string& callId, std::optional<VlKbErrorDesc> error) {
   if (it == state().held.end()) return false;
   auto answer = std::move(it->second.answer);
   state().held.erase(it);
-  dispatch_async(dispatch_get_main_queue(), [answer = std::move(answer), error] {
-    answer(error ? &*error : nullptr);
-  });
+  dispatch_async(dispatch_get_main_queue(), [answer = std::move(answer), error] { answer(error ? &*error : nullptr); });
   return true;
 }
 }  // namespace

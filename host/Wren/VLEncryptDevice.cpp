@@ -31,10 +31,14 @@ std::string VLEncryptDevice::getMoreInfoDeviceName() const { return thisDevice_ 
 std::string VLEncryptDevice::deviceIcon() const {
   if (isBackupKey()) return "encrypt_device_key";
   switch (platform_) {
-    case 1: return "encrypt_device_phone";
-    case 2: return "encrypt_device_tablet";
-    case 3: return "encrypt_device_web";
-    default: return "encrypt_device_computer";
+    case 1:
+      return "encrypt_device_phone";
+    case 2:
+      return "encrypt_device_tablet";
+    case 3:
+      return "encrypt_device_web";
+    default:
+      return "encrypt_device_computer";
   }
 }
 

@@ -25,7 +25,9 @@ std::string VLEncryptIdentity::capitalDesc() const {
 }
 
 std::string VLEncryptIdentity::timeString() const {
-  auto dated = [](const char* what, std::int64_t time) { return time ? what + VLEncryptDateString(time) : std::string(); };
+  auto dated = [](const char* what, std::int64_t time) {
+    return time ? what + VLEncryptDateString(time) : std::string();
+  };
   if (removed_ || past_) return dated("Removed ", removedTime_);
   if (type_ == kTypeShowsUpdatedTime) return dated("Updated ", updatedTime_);
   return dated("Added ", addedTime_);

@@ -15,6 +15,6 @@ struct VLXProcFrame {
   std::string busName;  // "toPT" or "fromPT" (calls only)
   std::string path;     // calls only
   nlohmann::json payload;
-  std::string sender;  // child id of the meeting process; "" from the main process
+  std::string sender;        // child id of the meeting process; "" from the main process
   std::uint64_t callId = 0;  // a call waiting for its reply, and that reply; 0: none
 };

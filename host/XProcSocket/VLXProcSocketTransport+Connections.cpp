@@ -25,7 +25,8 @@ void VLXProcSocketTransport::tryConnectLocked() {
   auto address = addressForPath(socketPath_, nullptr);
   int fd = connectSocket(*address);
   if (fd < 0) {
-    if (!waitingLogged_) xlog("waiting for the main process at " + socketPath_ + ": " + errnoText(), __func__, __LINE__);
+    if (!waitingLogged_)
+      xlog("waiting for the main process at " + socketPath_ + ": " + errnoText(), __func__, __LINE__);
     waitingLogged_ = true;
     scheduleConnectLocked();
     return;
@@ -80,8 +81,8 @@ void VLXProcSocketTransport::onListenReady() {
     }
     if (connections_.size() >= limits_.maxConnections) {
       ::close(fd);
-      limitedLogLocked("full", "connection refused: " + std::to_string(limits_.maxConnections) +
-                                   " connections are open");
+      limitedLogLocked("full",
+                       "connection refused: " + std::to_string(limits_.maxConnections) + " connections are open");
       continue;
     }
     Connection& connection = addConnectionLocked(fd);
@@ -210,4 +211,3 @@ void VLXProcSocketTransport::limitedLogLocked(const std::string& kind, const std
   line.suppressed = 0;
   xlog(message + suffix, __func__, __LINE__);
 }
-

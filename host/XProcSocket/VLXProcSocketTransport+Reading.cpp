@@ -31,7 +31,7 @@ bool peerIsAlive(int fd) {
 }  // namespace
 
 std::vector<VLXProcSocketTransport::Delivery> VLXProcSocketTransport::onConnectionReady(ConnectionID id,
-                                                                                      short revents) {
+                                                                                        short revents) {
   std::vector<Delivery> deliveries;
   std::lock_guard lock(mutex_);
   auto it = connections_.find(id);
@@ -157,4 +157,3 @@ void VLXProcSocketTransport::handleFrameLocked(Connection& connection, VLXProcFr
   deliveries.push_back({toPTBus_, std::move(frame.path), std::move(frame.payload), connection.childId, frame.callId,
                         false, std::move(replyTo)});
 }
-

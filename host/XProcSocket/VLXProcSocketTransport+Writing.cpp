@@ -82,4 +82,3 @@ void VLXProcSocketTransport::updateWatchLocked(Connection& connection) {
   bool writing = connection.outSent < connection.out.size();
   loop().setWatchedEvents(connection.watch, static_cast<short>(POLLIN | (writing ? POLLOUT : 0)));
 }
-

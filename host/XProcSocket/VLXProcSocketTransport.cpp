@@ -82,8 +82,7 @@ std::shared_ptr<VLXProcSocketTransport> VLXProcSocketTransport::startMain(const 
     if (error) *error = "socket: " + errnoText();
     return nullptr;
   }
-  if (::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) != 0 ||
-      ::listen(fd, SOMAXCONN) != 0) {
+  if (::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) != 0 || ::listen(fd, SOMAXCONN) != 0) {
     if (error) *error = "cannot listen at " + socketPath + ": " + errnoText();
     ::close(fd);
     return nullptr;
@@ -162,8 +161,7 @@ void VLXProcSocketTransport::flushAtExit() {
   }
 }
 
-bool VLXProcSocketTransport::send(const std::string& busName, const std::string& path,
-                                  const nlohmann::json& payload) {
+bool VLXProcSocketTransport::send(const std::string& busName, const std::string& path, const nlohmann::json& payload) {
   return sendFrame(busName, path, payload, 0);
 }
 

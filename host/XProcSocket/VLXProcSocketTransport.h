@@ -53,12 +53,11 @@ class VLXProcSocketTransport : public VLXProcTransport, public NSObject {
 
   // Listens at the path (a stale socket file is replaced). nullptr with a
   // reason when the path is in use or cannot be bound.
-  static std::shared_ptr<VLXProcSocketTransport> startMain(const std::string& socketPath,
-                                                           std::string* error = nullptr, Limits limits = {});
+  static std::shared_ptr<VLXProcSocketTransport> startMain(const std::string& socketPath, std::string* error = nullptr,
+                                                           Limits limits = {});
   // Connects, retrying on the run loop until the main process listens;
   // calls published before then are queued.
-  static std::shared_ptr<VLXProcSocketTransport> startMeeting(const std::string& socketPath,
-                                                              const std::string& childId,
+  static std::shared_ptr<VLXProcSocketTransport> startMeeting(const std::string& socketPath, const std::string& childId,
                                                               std::string* error = nullptr, Limits limits = {});
 
   VLXProcSocketTransport(const VLXProcSocketTransport&) = delete;
@@ -111,7 +110,7 @@ class VLXProcSocketTransport : public VLXProcTransport, public NSObject {
     nlohmann::json payload;
     std::string sender;
     std::uint64_t callId = 0;
-    bool isReply = false;  // meeting side: the answer to one of our calls
+    bool isReply = false;              // meeting side: the answer to one of our calls
     VLXProcEventBus::ReplyTo replyTo;  // main side: sends the answer back
   };
   struct LimitedLine {

@@ -100,7 +100,8 @@ bool loadState(const nlohmann::json& state, std::string* error) {
       if (!value.is_number_integer()) return fail("\"reuseSntImage\" is not an integer");
       reuseSntImage = value.get<std::int32_t>();
     } else if (key == "userFlags") {
-      if (!value.is_number_integer() || value.get<std::int64_t>() < 0) return fail("\"userFlags\" is not a non-negative integer");
+      if (!value.is_number_integer() || value.get<std::int64_t>() < 0)
+        return fail("\"userFlags\" is not a non-negative integer");
       userFlags = value.get<std::uint64_t>();
     } else if (key == "answers") {
       if (!value.is_object()) return fail("\"answers\" is not an object");
@@ -148,7 +149,9 @@ void setAnswer(const std::string& query, std::int64_t value) { service().state()
 void queueAnswers(const std::string& query, const std::vector<std::int64_t>& values) {
   service().state().queueAnswers(query, values);
 }
-std::int64_t answer(const std::string& query, std::int64_t fallback) { return service().state().answer(query, fallback); }
+std::int64_t answer(const std::string& query, std::int64_t fallback) {
+  return service().state().answer(query, fallback);
+}
 
 void setAudioDevices(std::vector<ps::PSAudioDevice> microphones, std::vector<ps::PSAudioDevice> speakers) {
   service().audioDeviceMgr().setMicrophones(std::move(microphones));
@@ -245,8 +248,9 @@ void setVideoFilterDataReady(std::int32_t type, std::int32_t index) {
 }
 void finishVideoFilterDownload(std::int32_t type, std::int32_t index, std::int32_t status) {
   service().videoFilterConfig().finishDownload(type, index, status);
-  fireSinks<ps::IPSVideoFilterConfigSink>(
-      [&](ps::IPSVideoFilterConfigSink& sink) { sink.OnFilterDataDownloaded({type, index}, status); });
+  fireSinks<ps::IPSVideoFilterConfigSink>([&](ps::IPSVideoFilterConfigSink& sink) {
+    sink.OnFilterDataDownloaded({type, index}, status);
+  });
 }
 ps::PSStudioEffectConfig studioEffectConfig() { return service().videoStudioEffectConfig().GetStudioEffectConfig(1); }
 void setStudioEffectConfig(ps::PSStudioEffectConfig config) {
@@ -284,7 +288,9 @@ void finishDefaultComponentDownload(std::int32_t status) {
 void setAvatarElementCatalogue(CustomAvatarElementCatalogue catalogue) {
   service().video3dAvatarConfig().setElementCatalogue(std::move(catalogue));
 }
-void setAvatarElementMissing(ps::PS3dAvatarElement element) { service().video3dAvatarConfig().setElementMissing(element); }
+void setAvatarElementMissing(ps::PS3dAvatarElement element) {
+  service().video3dAvatarConfig().setElementMissing(element);
+}
 void finishAvatarElementDownload(ps::PS3dAvatarElement element, std::int32_t status) {
   service().video3dAvatarConfig().finishElementDownload(element, status);
   fireSinks<ps::IPSVideo3dAvatarConfigSink>(

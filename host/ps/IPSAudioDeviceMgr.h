@@ -36,8 +36,7 @@ class IPSAudioDeviceMgr {
   virtual int IsVoicePrintDataExist(bool manual) = 0;
   virtual int DeletePersonalizedAudioSignature(bool manual, bool withoutRequest) = 0;
   // 1 when it started; its end reaches the sinks (OnPlayFileSeriallyStopped).
-  virtual int StartPlayFileSerially(PSScene scene, std::int32_t soundType, std::int32_t loop,
-                                    const char* filePath) = 0;
+  virtual int StartPlayFileSerially(PSScene scene, std::int32_t soundType, std::int32_t loop, const char* filePath) = 0;
   virtual void StopPlayFileSerially(PSScene scene, std::int32_t soundType) = 0;
 
   virtual int StartMicForIdle(PSScene scene) = 0;

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "AppKit/NSImageRep.h"
+#include "Plover/Custom3DAvatarComponent.h"
 #include "ps/IPSRender.h"
 #include "ps/IPSRenderMgrSink.h"
 #include "ps/PSTypes.h"
-#include "Plover/Custom3DAvatarComponent.h"
 
 namespace ps {
 

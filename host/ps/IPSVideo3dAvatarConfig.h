@@ -48,13 +48,13 @@ class IPSVideo3dAvatarConfig {
   // The cartoon store's parts of a category, by index from 0; null past the end.
   virtual std::int32_t GetCustom3dAvatarElementCount(std::int32_t category) = 0;
   virtual const velt_data::Custom3DAvatarElement_s* GetCustom3dAvatarElementAt(std::int32_t category,
-                                                                              std::int32_t index) = 0;
+                                                                               std::int32_t index) = 0;
   virtual std::int32_t GetCustom3dAvatarElementColorCount(std::int32_t category) = 0;
   virtual const velt_data::Custom3DAvatarElementColor_s* GetCustom3dAvatarElementColorAt(std::int32_t category,
-                                                                                        std::int32_t index) = 0;
+                                                                                         std::int32_t index) = 0;
   virtual std::int32_t GetCustom3dAvatarElementEffectCount(std::int32_t category) = 0;
   virtual const velt_data::Custom3DAvatarElementEffect_s* GetCustom3dAvatarElementEffectAt(std::int32_t category,
-                                                                                          std::int32_t index) = 0;
+                                                                                           std::int32_t index) = 0;
   // An element's data: 1 when present, downloading, or the download accepted.
   virtual int IsCustom3dAvatarElementDataReady(const PS3dAvatarElement& element) = 0;
   virtual int IsDownloadingCustom3dAvatarElement(const PS3dAvatarElement& element) = 0;

@@ -73,9 +73,7 @@ class SimContext : public SimInterface<IPSContext, IPSContextSink>,
   std::int32_t Is3DAvatarEnabled(PSScene scene) override { return query("Is3DAvatarEnabled", scene); }
   std::int32_t IsCustom3DAvatarEnabled(PSScene scene) override { return query("IsCustom3DAvatarEnabled", scene); }
   std::int32_t IsAnimal3DAvatarEnabled(PSScene scene) override { return query("IsAnimal3DAvatarEnabled", scene); }
-  std::int32_t IsVideoVirtualBkgndEnabled(PSScene scene) override {
-    return query("IsVideoVirtualBkgndEnabled", scene);
-  }
+  std::int32_t IsVideoVirtualBkgndEnabled(PSScene scene) override { return query("IsVideoVirtualBkgndEnabled", scene); }
   int IsPersonalizedAudioIsolationEnabled() override { return query("IsPersonalizedAudioIsolationEnabled"); }
   int IsSmartRecognitionEnabled() override { return query("IsSmartRecognitionEnabled"); }
   int IsSmartRecognitionForVideoEnabled() override { return query("IsSmartRecognitionForVideoEnabled"); }
@@ -92,9 +90,7 @@ class SimContext : public SimInterface<IPSContext, IPSContextSink>,
   int IsVHSNTEnrollmentForVideoEnabled() override { return query("IsVHSNTEnrollmentForVideoEnabled"); }
   int IsVHSNTForVideoEnabled() override { return query("IsVHSNTForVideoEnabled"); }
   int IsUnifiedAudioSettings() override { return query("IsUnifiedAudioSettings"); }
-  int IsUserAcceptedSmartRecognitionVoicePopup() override {
-    return query("IsUserAcceptedSmartRecognitionVoicePopup");
-  }
+  int IsUserAcceptedSmartRecognitionVoicePopup() override { return query("IsUserAcceptedSmartRecognitionVoicePopup"); }
 
   std::int32_t IsVideoVirtualBkgndLocked(PSScene scene) override { return query("IsVideoVirtualBkgndLocked", scene); }
   std::int32_t IsVideoVirtualBkgndForced(PSScene scene) override { return query("IsVideoVirtualBkgndForced", scene); }

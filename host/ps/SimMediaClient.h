@@ -52,7 +52,9 @@ class SimMediaClient : public IPSMediaClient {
 
  private:
   template <class... Args>
-  int query(const std::string& name, const Args&... args) { return state_.fact(name, 0, args...); }
+  int query(const std::string& name, const Args&... args) {
+    return state_.fact(name, 0, args...);
+  }
 
   SimState& state_;
   std::atomic<IPSMediaClientDeviceProxy*> deviceProxy_{nullptr};

@@ -195,7 +195,8 @@ class SimRenderMgr : public SimInterface<IPSRenderMgr, IPSRenderMgrSink> {
   }
   void ApplyCustom3dAvatarPreview(void* view, const velt_data::Custom3DAvatarComponent& component) override {
     state_.call("ApplyCustom3dAvatarPreview", previewNumber(view), static_cast<std::int64_t>(component.elements.size()),
-                static_cast<std::int64_t>(component.colors.size()), static_cast<std::int64_t>(component.effects.size()));
+                static_cast<std::int64_t>(component.colors.size()),
+                static_cast<std::int64_t>(component.effects.size()));
     std::lock_guard lock(mutex_);
     auto& preview = avatarPreviews_[view];
     preview.component = component;
@@ -213,9 +214,9 @@ class SimRenderMgr : public SimInterface<IPSRenderMgr, IPSRenderMgrSink> {
     std::lock_guard lock(mutex_);
     auto it = avatarPreviews_.find(view);
     if (it == avatarPreviews_.end() || !it->second.running || width <= 0 || height <= 0) return;
-    image = std::make_shared<NSBitmapImageRep>(velt_data::drawCustom3DAvatarComponent(
-        it->second.component.value_or(velt_data::Custom3DAvatarComponent{}), static_cast<std::uint32_t>(width),
-        static_cast<std::uint32_t>(height)));
+    image = std::make_shared<NSBitmapImageRep>(
+        velt_data::drawCustom3DAvatarComponent(it->second.component.value_or(velt_data::Custom3DAvatarComponent{}),
+                                               static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)));
   }
   std::optional<velt_data::Custom3DAvatarPreviewState> avatarPreview(const void* view) {
     std::lock_guard lock(mutex_);

@@ -22,7 +22,7 @@ inline void appendArgument(std::string& event, const char* text) {
   event += text ? " \"" + std::string(text) + "\"" : std::string(" null");
 }
 template <class T>
-  requires std::is_arithmetic_v<T>
+requires std::is_arithmetic_v<T>
 void appendArgument(std::string& event, T value) {
   if constexpr (std::is_same_v<T, bool>)
     event += value ? " 1" : " 0";

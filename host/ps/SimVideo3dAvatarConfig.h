@@ -76,7 +76,7 @@ class SimVideo3dAvatarConfig : public SimInterface<IPSVideo3dAvatarConfig, IPSVi
     return countOf(catalogue_.elements, category);
   }
   const velt_data::Custom3DAvatarElement_s* GetCustom3dAvatarElementAt(std::int32_t category,
-                                                                      std::int32_t index) override {
+                                                                       std::int32_t index) override {
     std::lock_guard lock(mutex_);
     return recordOf(catalogue_.elements, category, index);
   }
@@ -85,7 +85,7 @@ class SimVideo3dAvatarConfig : public SimInterface<IPSVideo3dAvatarConfig, IPSVi
     return countOf(catalogue_.colors, category);
   }
   const velt_data::Custom3DAvatarElementColor_s* GetCustom3dAvatarElementColorAt(std::int32_t category,
-                                                                                std::int32_t index) override {
+                                                                                 std::int32_t index) override {
     std::lock_guard lock(mutex_);
     return recordOf(catalogue_.colors, category, index);
   }
@@ -94,7 +94,7 @@ class SimVideo3dAvatarConfig : public SimInterface<IPSVideo3dAvatarConfig, IPSVi
     return countOf(catalogue_.effects, category);
   }
   const velt_data::Custom3DAvatarElementEffect_s* GetCustom3dAvatarElementEffectAt(std::int32_t category,
-                                                                                  std::int32_t index) override {
+                                                                                   std::int32_t index) override {
     std::lock_guard lock(mutex_);
     return recordOf(catalogue_.effects, category, index);
   }
@@ -123,8 +123,8 @@ class SimVideo3dAvatarConfig : public SimInterface<IPSVideo3dAvatarConfig, IPSVi
     if (state_.answer("CreateCustom3dAvatar", 1) != 1) return 0;
     PSCustom3dAvatarItem item{{kCreatedType, 1}, 0, thumbPath, component};
     for (std::uint32_t i = 0; i < custom_.count(); ++i)
-      if (const auto* other = custom_.at(i); other && other->avatarId.type == kCreatedType &&
-                                             other->avatarId.index >= item.avatarId.index)
+      if (const auto* other = custom_.at(i);
+          other && other->avatarId.type == kCreatedType && other->avatarId.index >= item.avatarId.index)
         item.avatarId.index = other->avatarId.index + 1;
     // "CreatedCustom3dAvatarIndex" hands out another index (a service's bad answer).
     item.avatarId.index = static_cast<std::int32_t>(state_.answer("CreatedCustom3dAvatarIndex", item.avatarId.index));

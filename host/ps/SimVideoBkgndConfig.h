@@ -61,8 +61,8 @@ class SimVideoBkgndConfig : public SimInterface<IPSVideoBkgndConfig, IPSVideoBkg
   void setItems(std::vector<PSVirtualBackgroundItem> items, std::set<std::string> readyPaths) {
     items_.set(std::move(items), std::move(readyPaths));
   }
-  const PSVirtualBackgroundItem* AddVBItem(const Bsk::CStringT<char>& path, const Bsk::CStringT<char>& name,
-                                           bool copy, const Bsk::CStringT<char>& text, std::int32_t kind,
+  const PSVirtualBackgroundItem* AddVBItem(const Bsk::CStringT<char>& path, const Bsk::CStringT<char>& name, bool copy,
+                                           const Bsk::CStringT<char>& text, std::int32_t kind,
                                            const Bsk::CStringT<char>& eventID, std::int32_t reserved,
                                            bool isVBGen) override {
     state_.call("AddVBItem", path, name, copy, text, kind, eventID, reserved, isVBGen);

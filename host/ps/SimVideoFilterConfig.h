@@ -24,7 +24,8 @@ class SimVideoFilterConfig : public SimInterface<IPSVideoFilterConfig, IPSVideoF
   }
   void SetAppliedVideoFilters(PSScene scene, const std::vector<PSVideoFilterSingleConfig>& filters) override {
     std::string list;
-    for (const auto& f : filters) list += (list.empty() ? "" : ",") + std::to_string(f.type) + ":" + std::to_string(f.index);
+    for (const auto& f : filters)
+      list += (list.empty() ? "" : ",") + std::to_string(f.type) + ":" + std::to_string(f.index);
     state_.call("SetAppliedVideoFilters", scene, list);
     std::lock_guard lock(mutex_);
     applied_[scene] = filters;

@@ -37,14 +37,14 @@ int SimVideoPhotorealisticAvatarConfig::RemovePhotorealisticAvatar(const AvatarI
 }
 
 int SimVideoPhotorealisticAvatarConfig::UploadPhotorealisticAvatarPhoto(const Bsk::CStringT<char>& path,
-                                                                         std::int64_t style) {
+                                                                        std::int64_t style) {
   state_.call("UploadPhotorealisticAvatarPhoto", path, style, describeImageFile(path.str()));
   return static_cast<int>(state_.answer("UploadPhotorealisticAvatarPhoto", 1));
 }
 
 // A refusal writes nothing into the id.
 int SimVideoPhotorealisticAvatarConfig::GeneratePhotorealisticAvatar(AvatarId* avatarID,
-                                                                      const Bsk::CStringT<char>& fileID) {
+                                                                     const Bsk::CStringT<char>& fileID) {
   state_.call("GeneratePhotorealisticAvatar", fileID);
   auto answer = static_cast<int>(state_.answer("GeneratePhotorealisticAvatar", 1));
   if (answer == 1 && avatarID) *avatarID = store_.startGeneration();

@@ -33,7 +33,9 @@ class SimVideoPhotorealisticAvatarConfig
   }
   const PSPhotorealisticAvatarItem* GetPhotorealisticAvatarById(const AvatarId& id) override;
   int RemovePhotorealisticAvatar(const AvatarId& id) override;
-  int IsPhotorealisticAvatarDataReady(const AvatarId& id) override { return asked("IsPhotorealisticAvatarDataReady", id); }
+  int IsPhotorealisticAvatarDataReady(const AvatarId& id) override {
+    return asked("IsPhotorealisticAvatarDataReady", id);
+  }
   int IsDownloadingPhotorealisticAvatar(const AvatarId& id) override {
     return asked("IsDownloadingPhotorealisticAvatar", id);
   }

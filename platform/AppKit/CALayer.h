@@ -176,5 +176,6 @@ inline void CALayer::removeFromSuperlayer() {
 
 // The rectangle less the insets: x moves by the left inset, y by the bottom one.
 inline NSRect NSRectInset(NSRect r, NSEdgeInsets e) {
-  return {{r.origin.x + e.left, r.origin.y + e.bottom}, {r.size.width - e.left - e.right, r.size.height - e.top - e.bottom}};
+  return {{r.origin.x + e.left, r.origin.y + e.bottom},
+          {r.size.width - e.left - e.right, r.size.height - e.top - e.bottom}};
 }

@@ -6,8 +6,7 @@
 
 class NSObject;
 
-inline constexpr const char* NSAccessibilityFocusedUIElementChangedNotification =
-    "AXFocusedUIElementChanged";
+inline constexpr const char* NSAccessibilityFocusedUIElementChangedNotification = "AXFocusedUIElementChanged";
 inline constexpr const char* NSAccessibilityLayoutChangedNotification = "AXLayoutChanged";
 
 // Tells assistive apps about an element. Headless: recorded, the latest

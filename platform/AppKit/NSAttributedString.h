@@ -36,7 +36,10 @@ class NSAttributedString {
  public:
   NSAttributedString(std::string string, NSFont font) : string_(std::move(string)), font_(font) {}
   NSAttributedString(std::string string, const NSStringAttributes& attributes)
-      : string_(std::move(string)), font_(attributes.font), color_(attributes.color), alignment_(attributes.alignment) {}
+      : string_(std::move(string)),
+        font_(attributes.font),
+        color_(attributes.color),
+        alignment_(attributes.alignment) {}
   const std::string& string() const { return string_; }
   const NSFont& font() const { return font_; }
   const NSColor& color() const { return color_; }

@@ -27,7 +27,7 @@ class NSBitmapImageRep : public NSImageRep {
   // representationUsingType:properties: for PNG (the compression factor
   // changes nothing there); nil for another type or without pixels.
   std::optional<std::vector<std::uint8_t>> representationUsingType(NSBitmapImageFileType type,
-                                                                  double compressionFactor) const;
+                                                                   double compressionFactor) const;
 
  private:
   bool lossless_;

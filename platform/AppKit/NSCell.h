@@ -1,4 +1,8 @@
 #pragma once
 
 // The on/off state of buttons and menu items.
-enum NSControlStateValue : long { NSControlStateValueOff = 0, NSControlStateValueOn = 1, NSControlStateValueMixed = -1 };
+enum NSControlStateValue : long {
+  NSControlStateValueOff = 0,
+  NSControlStateValueOn = 1,
+  NSControlStateValueMixed = -1
+};

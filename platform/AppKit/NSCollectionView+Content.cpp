@@ -12,7 +12,9 @@ void NSCollectionView::setContent(std::vector<std::shared_ptr<NSObject>> content
     const NSObject* object;
     std::size_t at;
     std::size_t taken;  // of the object's run, counted on its first entry
-    bool operator<(const Made& other) const { return object < other.object || (object == other.object && at < other.at); }
+    bool operator<(const Made& other) const {
+      return object < other.object || (object == other.object && at < other.at);
+    }
   };
   std::vector<Made> made;
   for (std::size_t i = 0; i < contentItems_.size(); ++i)

@@ -131,7 +131,8 @@ void NSCollectionView::dropWhatLeft(NSRect visible) {
     for (std::size_t i = 0; i < items_[s].size(); ++i) {
       auto& item = items_[s][i];
       if (!item) continue;
-      auto place = layout_->layoutAttributesForItemAtIndexPath({static_cast<std::int64_t>(s), static_cast<std::int64_t>(i)});
+      auto place =
+          layout_->layoutAttributesForItemAtIndexPath({static_cast<std::int64_t>(s), static_cast<std::int64_t>(i)});
       if (place && NSIntersectsRect(place->frame, visible)) continue;
       item->view()->removeFromSuperview();
       itemLeft(item);
@@ -161,7 +162,8 @@ void NSCollectionView::makeWhatShows(NSRect visible) {
         // The data source may have reloaded meanwhile.
         if (s < items_.size() && i < items_[s].size() && !items_[s][i]) items_[s][i] = std::move(item);
       } else if (!supplementary_.count({a.representedElementKind, a.indexPath.section})) {
-        if (auto view = source->collectionViewViewForSupplementaryElementOfKind(*this, a.representedElementKind, a.indexPath))
+        if (auto view =
+                source->collectionViewViewForSupplementaryElementOfKind(*this, a.representedElementKind, a.indexPath))
           supplementary_[{a.representedElementKind, a.indexPath.section}] = std::move(view);
       }
     }
@@ -170,7 +172,8 @@ void NSCollectionView::makeWhatShows(NSRect visible) {
     for (std::size_t i = 0; i < items_[s].size(); ++i) {
       const auto& item = items_[s][i];
       if (!item) continue;
-      auto place = layout_->layoutAttributesForItemAtIndexPath({static_cast<std::int64_t>(s), static_cast<std::int64_t>(i)});
+      auto place =
+          layout_->layoutAttributesForItemAtIndexPath({static_cast<std::int64_t>(s), static_cast<std::int64_t>(i)});
       auto view = item->view();
       if (place) view->setFrame(place->frame);
       if (view->superview().get() != this) addSubview(view);
@@ -228,23 +231,30 @@ void NSCollectionView::scrollToItemsAtIndexPaths(const std::vector<NSIndexPath>&
     return from;
   };
   NSPoint to = shown.origin;
-  if (position & NSCollectionViewScrollPositionTop) to.y = r.minY();
+  if (position & NSCollectionViewScrollPositionTop)
+    to.y = r.minY();
   else if (position & NSCollectionViewScrollPositionNearestHorizontalEdge)
     to.y = nearest(r.minY(), r.size.height, shown.minY(), shown.size.height);
-  if (position & NSCollectionViewScrollPositionLeft) to.x = r.minX();
+  if (position & NSCollectionViewScrollPositionLeft)
+    to.x = r.minX();
   else if (position & NSCollectionViewScrollPositionNearestVerticalEdge)
     to.x = nearest(r.minX(), r.size.width, shown.minX(), shown.size.width);
-  if (auto scroll = std::dynamic_pointer_cast<NSScrollView>(clip->superview())) scroll->scrollClipViewToPoint(clip, to);
-  else clip->scrollToPoint(to);
+  if (auto scroll = std::dynamic_pointer_cast<NSScrollView>(clip->superview()))
+    scroll->scrollClipViewToPoint(clip, to);
+  else
+    clip->scrollToPoint(to);
   // Made even when the clip view did not move (it tells its document only of a movement).
   prepareContentInRect(visibleRect());
 }
 
 void NSCollectionView::resizeWithOldSuperviewSize(NSSize oldSize) {
   auto clip = std::dynamic_pointer_cast<NSClipView>(superview());
-  if (!clip) NSView::resizeWithOldSuperviewSize(oldSize);
-  else if (scrollsSideways()) setFrameSize({std::max(frame().size.width, clip->frame().size.width), clip->frame().size.height});
-  else setFrameSize({clip->frame().size.width, std::max(frame().size.height, clip->frame().size.height)});
+  if (!clip)
+    NSView::resizeWithOldSuperviewSize(oldSize);
+  else if (scrollsSideways())
+    setFrameSize({std::max(frame().size.width, clip->frame().size.width), clip->frame().size.height});
+  else
+    setFrameSize({clip->frame().size.width, std::max(frame().size.height, clip->frame().size.height)});
   if (usesContent_) layoutContent();
 }
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "AppKit/NSCollectionViewFlowLayout.h"
-#include "AppKit/NSColor.h"
-#include "AppKit/NSScrollView.h"
 #include "AppKit/NSCollectionViewItem.h"
+#include "AppKit/NSColor.h"
 #include "AppKit/NSIndexPath.h"
+#include "AppKit/NSScrollView.h"
 #include "AppKit/NSView.h"
 #include "Foundation/RecordLimit.h"
 

@@ -36,9 +36,10 @@ void NSCollectionViewFlowLayout::prepareLayout() {
   sections_.resize(static_cast<std::size_t>(std::max<std::int64_t>(sections, 0)));
   for (std::int64_t section = 0; section < sections; ++section) {
     auto& places = sections_[static_cast<std::size_t>(section)];
-    place(places.header,
-          delegate ? delegate->collectionViewLayoutReferenceSizeForHeaderInSection(*view, *this, section) : std::nullopt,
-          headerSize_);
+    place(
+        places.header,
+        delegate ? delegate->collectionViewLayoutReferenceSizeForHeaderInSection(*view, *this, section) : std::nullopt,
+        headerSize_);
     y += sectionInset_.top;
     auto& rects = places.items;
     double x = left, rowHeight = 0;
@@ -58,9 +59,10 @@ void NSCollectionViewFlowLayout::prepareLayout() {
       rowHeight = std::max(rowHeight, size.height);
     }
     y += rowHeight + sectionInset_.bottom;
-    place(places.footer,
-          delegate ? delegate->collectionViewLayoutReferenceSizeForFooterInSection(*view, *this, section) : std::nullopt,
-          footerSize_);
+    place(
+        places.footer,
+        delegate ? delegate->collectionViewLayoutReferenceSizeForFooterInSection(*view, *this, section) : std::nullopt,
+        footerSize_);
   }
   contentSize_ = {width, y};
 }
@@ -97,7 +99,7 @@ void NSCollectionViewFlowLayout::prepareHorizontalLayout(NSCollectionView& view)
 }
 
 const std::optional<NSRect>* NSCollectionViewFlowLayout::supplementaryPlace(const std::string& kind,
-                                                                           std::int64_t section) const {
+                                                                            std::int64_t section) const {
   if (section < 0 || section >= static_cast<std::int64_t>(sections_.size())) return nullptr;
   const auto& places = sections_[static_cast<std::size_t>(section)];
   if (kind == NSCollectionElementKindSectionHeader) return &places.header;
@@ -137,7 +139,8 @@ std::vector<NSCollectionViewLayoutAttributes> NSCollectionViewFlowLayout::layout
     if (places.header && intersects(*places.header, rect))
       found.push_back({{section, 0}, NSCollectionElementKindSectionHeader, *places.header});
     for (std::size_t i = 0; i < places.items.size(); ++i)
-      if (intersects(places.items[i], rect)) found.push_back({{section, static_cast<std::int64_t>(i)}, {}, places.items[i]});
+      if (intersects(places.items[i], rect))
+        found.push_back({{section, static_cast<std::int64_t>(i)}, {}, places.items[i]});
     if (places.footer && intersects(*places.footer, rect))
       found.push_back({{section, 0}, NSCollectionElementKindSectionFooter, *places.footer});
   }

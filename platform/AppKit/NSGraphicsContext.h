@@ -31,8 +31,8 @@ class NSGraphicsContext {
     double xRadius = 0;
     double yRadius = 0;
     NSColor color;
-    std::string text;  // Text only; the image's name for Image
-    NSFont font;       // Text only
+    std::string text;      // Text only; the image's name for Image
+    NSFont font;           // Text only
     double lineWidth = 1;  // Stroke only
     bool oval = false;     // Fill and Stroke: the rectangle's inscribed oval
     // Image only: compositing operation (2 source over), fraction,

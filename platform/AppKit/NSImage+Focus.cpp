@@ -117,8 +117,8 @@ void NSImage::drawInRect(NSRect rect, NSRect fromRect, int operation, double fra
   if (fromRect.size.width > 0 && fromRect.size.height > 0)
     source = {fromRect.origin.x * sx, (size_.height - fromRect.maxY()) * sy, fromRect.size.width * sx,
               fromRect.size.height * sy};
-  auto scaled = ImageIODrawRect(*pixels, source, static_cast<std::uint32_t>(p.width),
-                                static_cast<std::uint32_t>(p.height));
+  auto scaled =
+      ImageIODrawRect(*pixels, source, static_cast<std::uint32_t>(p.width), static_cast<std::uint32_t>(p.height));
   for (long row = 0; row < p.height; ++row)
     for (long column = 0; column < p.width; ++column) {
       long fromColumn = p.flipX ? p.width - 1 - column : column;

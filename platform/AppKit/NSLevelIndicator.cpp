@@ -16,5 +16,6 @@ void NSLevelIndicatorCell::drawWithFrame(NSRect cellFrame, NSView& controlView) 
 void NSLevelIndicator::drawRect(NSRect) { cell().drawWithFrame(bounds(), *this); }
 
 std::string NSLevelIndicator::describeSelf() const {
-  return "level=" + (value_ == static_cast<int>(value_) ? std::to_string(static_cast<int>(value_)) : std::to_string(value_));
+  return "level=" +
+         (value_ == static_cast<int>(value_) ? std::to_string(static_cast<int>(value_)) : std::to_string(value_));
 }

@@ -38,9 +38,7 @@ NSRect NSMutableAttributedString::boundingRectWithSize(NSSize size, unsigned opt
   double widest = 0, height = 0;
   double lineWidth = 0, lineHeight = 0;
   bool lineHasText = false;
-  auto lineHeightOf = [](const NSStringAttributes& a) {
-    return std::max(a.font.lineHeight(), a.minimumLineHeight);
-  };
+  auto lineHeightOf = [](const NSStringAttributes& a) { return std::max(a.font.lineHeight(), a.minimumLineHeight); };
   auto endLine = [&] {
     widest = std::max(widest, lineWidth);
     height += lineHeight;

@@ -44,7 +44,9 @@ void NSOutlineView::noteExpansion(const std::shared_ptr<NSObject>& item, bool ex
   auto delegate = delegate_.lock();
   if (!delegate) return;
   NSNotification note{expanded ? NSOutlineViewItemDidExpandNotification : NSOutlineViewItemDidCollapseNotification,
-                      this, nullptr, {{"NSObject", item}}};
+                      this,
+                      nullptr,
+                      {{"NSObject", item}}};
   // While the delegate hears of the change, rows are not laid out again:
   // it sees only the cells that exist.
   notifyingExpansion_ = true;
@@ -161,7 +163,8 @@ void NSOutlineView::rebuildCells() {
   }
   // Rows not shown again leave the document.
   for (auto& rowView : shownBefore)
-    if (rowView && std::find(rowViews_.begin(), rowViews_.end(), rowView) == rowViews_.end()) rowView->removeFromSuperview();
+    if (rowView && std::find(rowViews_.begin(), rowViews_.end(), rowView) == rowViews_.end())
+      rowView->removeFromSuperview();
   arrangeDocument();
 }
 
@@ -220,7 +223,8 @@ void NSOutlineView::makeRow(std::size_t row, std::shared_ptr<NSView> cell, std::
   bool hasDisclosure = false;
   for (const auto& sub : rowView->subviews()) hasDisclosure |= sub->identifier() == NSOutlineViewDisclosureButtonKey;
   if (expandable && !hasDisclosure)
-    if (auto disclosure = makeViewWithIdentifier(NSOutlineViewDisclosureButtonKey, this)) rowView->addSubview(disclosure);
+    if (auto disclosure = makeViewWithIdentifier(NSOutlineViewDisclosureButtonKey, this))
+      rowView->addSubview(disclosure);
   rowView->setSelected(static_cast<long>(row) == selectedRow_);
   cells_[row] = cell;
   rowViews_[row] = rowView;
@@ -233,10 +237,10 @@ std::pair<std::size_t, std::size_t> NSOutlineView::rowsIn(NSRect rect) const {
   if (n == 0 || rect.size.width <= 0 || rect.size.height <= 0 || frame().size.width <= 0) return {0, 0};
   const double top = rect.origin.y, bottom = rect.origin.y + rect.size.height;
   // Row i spans [rowTops_[i], rowTops_[i + 1]).
-  const auto first = static_cast<std::size_t>(std::upper_bound(rowTops_.begin() + 1, rowTops_.end(), top) -
-                                              (rowTops_.begin() + 1));
-  const auto last = static_cast<std::size_t>(std::lower_bound(rowTops_.begin(), rowTops_.end() - 1, bottom) -
-                                             rowTops_.begin());
+  const auto first =
+      static_cast<std::size_t>(std::upper_bound(rowTops_.begin() + 1, rowTops_.end(), top) - (rowTops_.begin() + 1));
+  const auto last =
+      static_cast<std::size_t>(std::lower_bound(rowTops_.begin(), rowTops_.end() - 1, bottom) - rowTops_.begin());
   return first < last ? std::pair{first, last} : std::pair<std::size_t, std::size_t>{0, 0};
 }
 

@@ -78,8 +78,10 @@ class NSPopUpButton : public NSButton {
       if (i != index) kept.push_back(menu_.itemAtIndex(i));
     menu_.removeAllItems();
     for (auto& item : kept) menu_.addItem(std::move(item));
-    if (selected_ == index) selected_ = kept.empty() ? -1 : 0;
-    else if (selected_ > index) --selected_;
+    if (selected_ == index)
+      selected_ = kept.empty() ? -1 : 0;
+    else if (selected_ > index)
+      --selected_;
   }
   NSMenu menu_;
   bool pullsDown_ = false;

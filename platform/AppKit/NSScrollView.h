@@ -11,7 +11,8 @@
 inline constexpr const char* NSScrollViewDidLiveScrollNotification = "NSScrollViewDidLiveScrollNotification";
 enum NSScrollerStyle { NSScrollerStyleLegacy = 0, NSScrollerStyleOverlay = 1 };
 // Posted (no object) when the user's preferred scroller style changes.
-inline constexpr const char* NSPreferredScrollerStyleDidChangeNotification = "NSPreferredScrollerStyleDidChangeNotification";
+inline constexpr const char* NSPreferredScrollerStyleDidChangeNotification =
+    "NSPreferredScrollerStyleDidChangeNotification";
 // Test and velt-host control: the user changes the preferred scroller style.
 void NSScrollerPostPreferredStyleChangeForTesting();
 enum NSScrollElasticity { NSScrollElasticityAutomatic = 0, NSScrollElasticityNone = 1, NSScrollElasticityAllowed = 2 };

@@ -43,7 +43,8 @@ std::int64_t NSTableView::columnWithIdentifier(const std::string& identifier) co
 NSRect NSTableView::rectOfColumn(std::int64_t column) const {
   if (column < 0 || column >= static_cast<std::int64_t>(columns_.size())) return {};
   double x = 0;
-  for (std::int64_t i = 0; i < column; ++i) x += columns_[static_cast<std::size_t>(i)]->width() + intercellSpacing_.width;
+  for (std::int64_t i = 0; i < column; ++i)
+    x += columns_[static_cast<std::size_t>(i)]->width() + intercellSpacing_.width;
   return NSMakeRect(x, 0, columns_[static_cast<std::size_t>(column)]->width(), frame().size.height);
 }
 

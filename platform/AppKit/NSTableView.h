@@ -15,8 +15,12 @@
 #include "AppKit/NSView.h"
 
 inline constexpr std::int64_t NSNotFound = INT64_MAX;
-enum NSTableViewStyle : long { NSTableViewStyleAutomatic = 0, NSTableViewStyleFullWidth = 1, NSTableViewStyleInset = 2,
-                               NSTableViewStylePlain = 4 };
+enum NSTableViewStyle : long {
+  NSTableViewStyleAutomatic = 0,
+  NSTableViewStyleFullWidth = 1,
+  NSTableViewStyleInset = 2,
+  NSTableViewStylePlain = 4
+};
 enum NSTableViewColumnAutoresizingStyle : unsigned {
   NSTableViewNoColumnAutoresizing = 0,
   NSTableViewUniformColumnAutoresizingStyle = 1,

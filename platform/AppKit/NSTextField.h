@@ -8,7 +8,11 @@
 #include "AppKit/NSControl.h"
 #include "AppKit/NSTextFieldDelegate.h"
 
-enum NSLineBreakMode : int { NSLineBreakByWordWrapping = 0, NSLineBreakByTruncatingTail = 4, NSLineBreakByTruncatingMiddle = 5 };
+enum NSLineBreakMode : int {
+  NSLineBreakByWordWrapping = 0,
+  NSLineBreakByTruncatingTail = 4,
+  NSLineBreakByTruncatingMiddle = 5
+};
 
 class NSTextField : public NSControl {
  public:

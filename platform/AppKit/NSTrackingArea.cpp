@@ -42,7 +42,8 @@ void NSTrackingAreasMovePointer(NSWindow& window, NSPoint locationInWindow) {
     for (const auto& c : crossings) {
       if (c.inside != entering) continue;
       c.area->setPointerInside(entering);
-      auto event = NSEvent::mouse(entering ? NSEvent::Type::MouseEntered : NSEvent::Type::MouseExited, locationInWindow);
+      auto event =
+          NSEvent::mouse(entering ? NSEvent::Type::MouseEntered : NSEvent::Type::MouseExited, locationInWindow);
       if (auto owner = c.area->owner()) entering ? owner->mouseEntered(event) : owner->mouseExited(event);
     }
   }

@@ -35,7 +35,8 @@ void NSView::setFrame(NSRect frame) {
   noteLayoutChange();
   if (old != frame.size) resizeSubviewsWithOldSize(old);
   if (old != frame.size && !trackingAreas_.empty()) updateTrackingAreas();
-  if (changed && postsFrame_) NSNotificationCenter::defaultCenter().postNotificationName(NSViewFrameDidChangeNotification, this);
+  if (changed && postsFrame_)
+    NSNotificationCenter::defaultCenter().postNotificationName(NSViewFrameDidChangeNotification, this);
 }
 
 void NSView::setBoundsOrigin(NSPoint origin) {
@@ -69,8 +70,8 @@ void NSView::resizeWithOldSuperviewSize(NSSize oldSize) {
   const NSSize now = parent->frame().size;
   const unsigned m = autoresizingMask_;
   NSRect f = frame_;
-  resizeAxis(m & NSViewMinXMargin, m & NSViewWidthSizable, m & NSViewMaxXMargin, now.width - oldSize.width,
-             f.origin.x, f.size.width);
+  resizeAxis(m & NSViewMinXMargin, m & NSViewWidthSizable, m & NSViewMaxXMargin, now.width - oldSize.width, f.origin.x,
+             f.size.width);
   resizeAxis(m & NSViewMinYMargin, m & NSViewHeightSizable, m & NSViewMaxYMargin, now.height - oldSize.height,
              f.origin.y, f.size.height);
   if (f != frame_) setFrame(f);
@@ -215,7 +216,8 @@ void NSView::scrollPoint(NSPoint point) {
   if (!clip) return;
   NSPoint target{point.x + frame_.origin.x, point.y + frame_.origin.y};
   // Kept inside the document, as the clip view constrains its scrolling.
-  if (auto scroll = std::dynamic_pointer_cast<NSScrollView>(clip->superview())) return scroll->scrollClipViewToPoint(clip, target);
+  if (auto scroll = std::dynamic_pointer_cast<NSScrollView>(clip->superview()))
+    return scroll->scrollClipViewToPoint(clip, target);
   clip->scrollToPoint(target);
 }
 

@@ -182,7 +182,9 @@ class NSView : public NSResponder {
   bool isAccessibilityHidden() const { return accessibilityHidden_; }
   void setAccessibilityHidden(bool on) { accessibilityHidden_ = on; }
   // The children a screen reader is given; nullopt until code sets them.
-  const std::optional<std::vector<std::weak_ptr<NSView>>>& accessibilityChildren() const { return accessibilityChildren_; }
+  const std::optional<std::vector<std::weak_ptr<NSView>>>& accessibilityChildren() const {
+    return accessibilityChildren_;
+  }
   void setAccessibilityChildren(std::vector<std::weak_ptr<NSView>> children) {
     accessibilityChildren_ = std::move(children);
   }
@@ -236,7 +238,9 @@ class NSView : public NSResponder {
     std::shared_ptr<NSCursor> cursor;
   };
   virtual void resetCursorRects() {}
-  void addCursorRect(NSRect rect, std::shared_ptr<NSCursor> cursor) { cursorRects_.push_back({rect, std::move(cursor)}); }
+  void addCursorRect(NSRect rect, std::shared_ptr<NSCursor> cursor) {
+    cursorRects_.push_back({rect, std::move(cursor)});
+  }
   void discardCursorRects() { cursorRects_.clear(); }
   const std::vector<CursorRect>& cursorRects() const { return cursorRects_; }
 

@@ -113,17 +113,25 @@ void NSWindow::sendEvent(const NSEvent& event) {
   }
   if (!target) target = std::static_pointer_cast<NSResponder>(self);
   switch (event.type) {
-    case NSEvent::Type::LeftMouseDown: return target->mouseDown(event);
-    case NSEvent::Type::RightMouseDown: return target->rightMouseDown(event);
-    case NSEvent::Type::OtherMouseDown: return target->otherMouseDown(event);
-    case NSEvent::Type::LeftMouseUp: return target->mouseUp(event);
-    case NSEvent::Type::RightMouseUp: return target->rightMouseUp(event);
-    case NSEvent::Type::OtherMouseUp: return target->otherMouseUp(event);
+    case NSEvent::Type::LeftMouseDown:
+      return target->mouseDown(event);
+    case NSEvent::Type::RightMouseDown:
+      return target->rightMouseDown(event);
+    case NSEvent::Type::OtherMouseDown:
+      return target->otherMouseDown(event);
+    case NSEvent::Type::LeftMouseUp:
+      return target->mouseUp(event);
+    case NSEvent::Type::RightMouseUp:
+      return target->rightMouseUp(event);
+    case NSEvent::Type::OtherMouseUp:
+      return target->otherMouseUp(event);
     case NSEvent::Type::MouseMoved:
       NSTrackingAreasMovePointer(*this, event.locationInWindow);
       return target->mouseMoved(event);
-    case NSEvent::Type::ScrollWheel: return target->scrollWheel(event);
-    default: return;
+    case NSEvent::Type::ScrollWheel:
+      return target->scrollWheel(event);
+    default:
+      return;
   }
 }
 

@@ -9,7 +9,6 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
-
 namespace {
 constexpr const char* kErrorDomain = "com.apple.CoreText.CTFontManagerErrorDomain";
 constexpr long kErrorInvalidFontData = 104;

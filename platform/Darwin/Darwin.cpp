@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "Darwin/Controls.h"
-#include "Darwin/pwd.h"
 #include "Darwin/SystemRoot.h"
+#include "Darwin/pwd.h"
 #include "Darwin/sysctl.h"
 
 namespace {

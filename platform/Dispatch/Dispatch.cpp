@@ -179,7 +179,8 @@ void dispatch_after(dispatch_time_t when, const dispatch_queue_t& queue, dispatc
   if (queue == dispatch_get_main_queue()) {
     NSRunLoop::mainRunLoop().postDelayed(delay, std::move(block));
   } else {
-    NSRunLoop::mainRunLoop().postDelayed(delay, [queue, block = std::move(block)]() mutable { queue->async(std::move(block)); });
+    NSRunLoop::mainRunLoop().postDelayed(
+        delay, [queue, block = std::move(block)]() mutable { queue->async(std::move(block)); });
   }
 }
 

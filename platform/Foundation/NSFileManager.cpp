@@ -2,12 +2,12 @@
 
 #include "Foundation/NSPathUtilities.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
 #include <mutex>
 #include <system_error>
 #include <vector>
@@ -161,12 +161,13 @@ NSFileManager::WriteResult NSFileManager::linkItemAtPath(const std::filesystem::
 }
 
 NSFileManager::WriteResult NSFileManager::writeWithoutOverwriting(const std::filesystem::path& path,
-                                                                 const std::vector<std::uint8_t>& contents) const {
+                                                                  const std::vector<std::uint8_t>& contents) const {
   if (isRefused(path)) return WriteResult::Failed;
   // Claimed by creating it: a file another writer made meanwhile is never replaced.
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return errno == EEXIST ? WriteResult::Exists : WriteResult::Failed;
-  if (writeAllAndClose(fd, reinterpret_cast<const char*>(contents.data()), contents.size())) return WriteResult::Written;
+  if (writeAllAndClose(fd, reinterpret_cast<const char*>(contents.data()), contents.size()))
+    return WriteResult::Written;
   ::unlink(path.c_str());
   return WriteResult::Failed;
 }

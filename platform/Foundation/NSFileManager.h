@@ -43,7 +43,8 @@ class NSFileManager {
   // and writes the bytes; Exists, writing nothing, when something is at the
   // path already (a link included).
   enum class WriteResult { Written, Exists, Failed };
-  WriteResult writeWithoutOverwriting(const std::filesystem::path& path, const std::vector<std::uint8_t>& contents) const;
+  WriteResult writeWithoutOverwriting(const std::filesystem::path& path,
+                                      const std::vector<std::uint8_t>& contents) const;
   // linkItemAtPath:toPath:error: gives the file a second name (a hard link);
   // Exists, changing nothing, when something is at the target already.
   WriteResult linkItemAtPath(const std::filesystem::path& source, const std::filesystem::path& target) const;

@@ -35,11 +35,12 @@ class Reader {
     // What the block does not read is read here, into one value for all.
     json skipped;
     return members([&](std::string_view key) {
-      MemberCursor cursor(*this);
-      member(key, cursor);
-      if (!cursor.used) cursor.ok = value(skipped);
-      return cursor.ok;
-    }) && finish();
+             MemberCursor cursor(*this);
+             member(key, cursor);
+             if (!cursor.used) cursor.ok = value(skipped);
+             return cursor.ok;
+           }) &&
+           finish();
   }
 
   std::string error;

@@ -125,11 +125,16 @@ class Reader {
       auto semi = raw.find(';', i);
       if (semi == std::string_view::npos) return std::nullopt;
       auto entity = raw.substr(i + 1, semi - i - 1);
-      if (entity == "lt") out += '<';
-      else if (entity == "gt") out += '>';
-      else if (entity == "amp") out += '&';
-      else if (entity == "quot") out += '"';
-      else if (entity == "apos") out += '\'';
+      if (entity == "lt")
+        out += '<';
+      else if (entity == "gt")
+        out += '>';
+      else if (entity == "amp")
+        out += '&';
+      else if (entity == "quot")
+        out += '"';
+      else if (entity == "apos")
+        out += '\'';
       else if (entity.size() > 1 && entity[0] == '#') {
         bool hex = entity[1] == 'x' || entity[1] == 'X';
         std::string digits(entity.substr(hex ? 2 : 1));
@@ -262,10 +267,17 @@ std::string escape(const std::string& text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '&': out += "&amp;"; break;
-      default: out += c;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '&':
+        out += "&amp;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -323,12 +335,12 @@ bool write(std::ostringstream& out, const nlohmann::json& value, int depth, std:
 }  // namespace
 
 std::optional<nlohmann::json> NSPropertyListSerialization::propertyListWithData(std::string_view data,
-                                                                               std::string* error) {
+                                                                                std::string* error) {
   return Reader(data).document(error);
 }
 
 std::optional<std::string> NSPropertyListSerialization::dataWithPropertyList(const nlohmann::json& value,
-                                                                            std::string* error) {
+                                                                             std::string* error) {
   std::ostringstream out;
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n";
   std::string why;

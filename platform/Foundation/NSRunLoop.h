@@ -92,7 +92,7 @@ class NSRunLoop {
     short events;
     std::shared_ptr<ReadyHandler> handler;
   };
-  bool runOne();  // one ready task or due timer; false when none
+  bool runOne();           // one ready task or due timer; false when none
   std::size_t runReady();  // runOne until none is left
   // Waits up to `timeout` (zero: not at all) for a descriptor, a post or a
   // wake, and runs the handlers of ready descriptors; true when any ran.

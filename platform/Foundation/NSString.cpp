@@ -1,9 +1,9 @@
 #include "Foundation/NSString.h"
 
 #include <cctype>
-#include <iterator>
 #include <cstdarg>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -104,7 +104,8 @@ icu::UnicodeString utf16(const std::vector<CodePoint>& points) {
 icu::BreakIterator* characterBreaks() {
   thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    std::unique_ptr<icu::BreakIterator> made(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
     return U_SUCCESS(status) ? std::move(made) : nullptr;
   }();
   return iterator.get();
@@ -204,5 +205,6 @@ std::string NSStringFormattedWithSize(std::uint64_t bytes) {
     value /= 1000;
     ++unit;
   }
-  return value < 100 ? NSStringWithFormat("%.1f %s", value, kUnits[unit]) : NSStringWithFormat("%.0f %s", value, kUnits[unit]);
+  return value < 100 ? NSStringWithFormat("%.1f %s", value, kUnits[unit])
+                     : NSStringWithFormat("%.0f %s", value, kUnits[unit]);
 }

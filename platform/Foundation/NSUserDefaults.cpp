@@ -63,7 +63,8 @@ std::filesystem::path NSUserDefaults::filePath() const {
   // Suite names are reverse-DNS identifiers; keep only characters that are
   // safe in one file name.
   std::string file;
-  for (char c : suiteName_) file += (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_') ? c : '_';
+  for (char c : suiteName_)
+    file += (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_') ? c : '_';
   if (file.empty() || file == "." || file == "..") file = "_";
   return storageDirectory() / (file + ".json");
 }

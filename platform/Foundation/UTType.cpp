@@ -11,11 +11,19 @@ struct Type {
 };
 const std::map<std::string, Type>& table() {
   static const std::map<std::string, Type> types = {
-      {"jpg", {"public.jpeg", true}},        {"jpeg", {"public.jpeg", true}},     {"png", {"public.png", true}},
-      {"gif", {"com.compuserve.gif", true}}, {"bmp", {"com.microsoft.bmp", true}}, {"tif", {"public.tiff", true}},
-      {"tiff", {"public.tiff", true}},       {"heic", {"public.heic", true}},     {"webp", {"org.webmproject.webp", true}},
-      {"mp4", {"public.mpeg-4", false}},     {"mov", {"com.apple.quicktime-movie", false}},
-      {"txt", {"public.plain-text", false}}, {"pdf", {"com.adobe.pdf", false}},
+      {"jpg", {"public.jpeg", true}},
+      {"jpeg", {"public.jpeg", true}},
+      {"png", {"public.png", true}},
+      {"gif", {"com.compuserve.gif", true}},
+      {"bmp", {"com.microsoft.bmp", true}},
+      {"tif", {"public.tiff", true}},
+      {"tiff", {"public.tiff", true}},
+      {"heic", {"public.heic", true}},
+      {"webp", {"org.webmproject.webp", true}},
+      {"mp4", {"public.mpeg-4", false}},
+      {"mov", {"com.apple.quicktime-movie", false}},
+      {"txt", {"public.plain-text", false}},
+      {"pdf", {"com.adobe.pdf", false}},
   };
   return types;
 }

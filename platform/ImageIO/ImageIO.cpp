@@ -34,7 +34,8 @@ bool ImageIOWritePNG(const ImageIOBitmap& bitmap, const std::string& path) {
 }
 
 std::optional<std::vector<std::uint8_t>> ImageIOEncodePNG(const ImageIOBitmap& bitmap) {
-  if (bitmap.isEmpty() || bitmap.rgba.size() < static_cast<std::size_t>(bitmap.width) * bitmap.height * 4) return std::nullopt;
+  if (bitmap.isEmpty() || bitmap.rgba.size() < static_cast<std::size_t>(bitmap.width) * bitmap.height * 4)
+    return std::nullopt;
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = bitmap.width;

@@ -36,9 +36,12 @@ std::unique_ptr<ImageIOReader> ImageIOReader::openFile(ImageIOFile file) {
 
 std::unique_ptr<ImageIOReader> ImageIOReader::openBytes(const unsigned char* data, std::size_t size) {
   switch (kindOf(data, size)) {
-    case Kind::PNG: return ImageIOPNGReader::openBytes(data, size);
-    case Kind::JPEG: return ImageIOJPEGReader::openBytes(data, size);
-    case Kind::Other: break;
+    case Kind::PNG:
+      return ImageIOPNGReader::openBytes(data, size);
+    case Kind::JPEG:
+      return ImageIOJPEGReader::openBytes(data, size);
+    case Kind::Other:
+      break;
   }
   return nullptr;
 }

@@ -13,8 +13,8 @@ struct MachThreadBasicInfo {
 inline constexpr std::int32_t kThreadUsageScale = 1000;
 
 struct MachTaskThreads {
-  bool listed = false;          // NO when the list could not be taken
-  bool releaseFailed = false;   // releasing the list answered an error
+  bool listed = false;         // NO when the list could not be taken
+  bool releaseFailed = false;  // releasing the list answered an error
   std::vector<MachThreadBasicInfo> threads;
 };
 

@@ -61,8 +61,9 @@ nlohmann::json addressesOf(const std::string& iface, int family) {
   for (ifaddrs* a = all; a; a = a->ifa_next) {
     if (!a->ifa_addr || a->ifa_addr->sa_family != family || iface != a->ifa_name) continue;
     char text[INET6_ADDRSTRLEN] = {};
-    const void* raw = family == AF_INET ? static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(a->ifa_addr)->sin_addr)
-                                        : static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(a->ifa_addr)->sin6_addr);
+    const void* raw = family == AF_INET
+                          ? static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(a->ifa_addr)->sin_addr)
+                          : static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(a->ifa_addr)->sin6_addr);
     if (::inet_ntop(family, raw, text, sizeof text)) list.push_back(text);
   }
   ::freeifaddrs(all);

@@ -23,8 +23,8 @@ inline VLRAStoredAvatar neutral(const ps::PSPhotorealisticAvatarItem& a) {
   return {neutral(a.avatarId), a.thumbPath.str(), a.status};
 }
 inline VLRAGarment neutral(const velt_data::PhotorealisticAvatarElement_s& e) {
-  return {e.elementId,       e.version,      e.order,      e.thumbPath.str(), e.thumbFileId.str(),
-          e.fileId.str(),    e.name.str(),   e.description.str()};
+  return {e.elementId,         e.version,      e.order,      e.thumbPath.str(),
+          e.thumbFileId.str(), e.fileId.str(), e.name.str(), e.description.str()};
 }
 inline VLRAPreviewConfig neutral(const velt_data::PhotorealisticAvatarPreviewConfig& c) {
   return {c.fileId.str(), c.previewImagePath.str()};
@@ -40,7 +40,9 @@ inline void native(const VLRAAvatarId& id, ps::AvatarId& out) { out = {id.type, 
 inline void native(const VLRAAvatarSetting& s, Bsk3DAvatarSetting& out) {
   out = {s.avatarId.type, s.avatarId.index, s.third};
 }
-inline void native(const VLRAAvatarSetting& s, ps::PS3dAvatarConfig& out) { out = {{s.avatarId.type, s.avatarId.index}}; }
+inline void native(const VLRAAvatarSetting& s, ps::PS3dAvatarConfig& out) {
+  out = {{s.avatarId.type, s.avatarId.index}};
+}
 template <class Native, class Neutral>
 Native nativeOf(const Neutral& value) {
   Native out;

@@ -221,8 +221,7 @@ bool VLSTRealisticAvatarHelper::disableBioInfoVerify() {
 }
 
 bool VLSTRealisticAvatarHelper::generatePhotoComplianceInfo(void* picture, const DisplayRect* frameRect,
-                                                            std::int32_t* outputStatus,
-                                                            FaceStatus* outputFaceStatus) {
+                                                            std::int32_t* outputStatus, FaceStatus* outputFaceStatus) {
   if (refusesPicture(picture)) return false;
   auto* controller = camera("generatePhotoComplianceInfo:frameRect:outputStatus:outputFaceStatus:");
   return controller && yes(controller->GeneratePhotoComplianceInfo(picture, frameRect, outputStatus, outputFaceStatus));

@@ -7,7 +7,7 @@ namespace {
 constexpr std::int32_t kSettingsCategory = 6;
 constexpr std::int32_t kAccountCategory = 9;
 constexpr std::int32_t kAccountDeviceListSubcategory = 22;
-}
+}  // namespace
 
 std::int32_t VLSettingInteractionTracker::subcategoryForName(std::int32_t name) {
   if (name >= 66 && name <= 69) return 11;

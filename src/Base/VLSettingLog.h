@@ -28,7 +28,7 @@ inline void VLSettingLogSignature(const vl_log::FunctionField& field, int line) 
 }
 
 // The shared device sinks' reference counts, which the clips scene shares.
-#define VLSettingClipsLog(...)                                                                                 \
+#define VLSettingClipsLog(...)                                                                                    \
   VLLogger::getLogger()->ts_infoLog(NSStringWithFormat(__VA_ARGS__), "VeltSetting_Clips", VL_LOG_FUNCTION.view(), \
                                     __LINE__)
 #define VLSettingClipsLogEmpty() \

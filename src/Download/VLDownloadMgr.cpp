@@ -130,7 +130,8 @@ std::shared_ptr<VLDownloadObject> VLDownloadMgr::downloadObjectForType(VLDownloa
   return downloadObjectForType(type, nullptr);
 }
 
-std::vector<std::shared_ptr<VLDownloadObject>> VLDownloadMgr::downloadObjectWithProductInfoForType(VLDownloadType type) {
+std::vector<std::shared_ptr<VLDownloadObject>> VLDownloadMgr::downloadObjectWithProductInfoForType(
+    VLDownloadType type) {
   std::vector<std::shared_ptr<VLDownloadObject>> found;
   if (!classNameForType(type)) return found;
   for (const auto& [key, object] : objects_)
@@ -145,7 +146,8 @@ void VLDownloadMgr::downloadForType(VLDownloadType type) {
   if (auto object = downloadObjectForType(type)) object->download();
 }
 
-void VLDownloadMgr::downloadForType(VLDownloadType type, std::shared_ptr<VLOndemandProductInfoProtocol> withProductInfo) {
+void VLDownloadMgr::downloadForType(VLDownloadType type,
+                                    std::shared_ptr<VLOndemandProductInfoProtocol> withProductInfo) {
   if (auto object = downloadObjectForType(type, std::move(withProductInfo))) object->download();
 }
 
@@ -191,7 +193,8 @@ std::string VLDownloadMgr::downloadForTypeProgressCompletionWithReason(VLDownloa
 
 void VLDownloadMgr::updateProgress(VLDownloadProgressBlock progress, VLDownloadCompletionBlock completion,
                                    VLDownloadType withType, const std::string& token) {
-  if (auto object = downloadObjectForType(withType)) object->updateProgress(std::move(progress), std::move(completion), token);
+  if (auto object = downloadObjectForType(withType))
+    object->updateProgress(std::move(progress), std::move(completion), token);
 }
 
 void VLDownloadMgr::cancelDownloadForType(VLDownloadType type) {
@@ -248,8 +251,8 @@ void VLDownloadMgr::notifyToCheckUpdateASRModels(const std::vector<VLHostOndeman
 }
 
 void VLDownloadMgr::notifyToCheckUpdateASRCommonModel(const VLHostCommonModelInfo& model) {
-  VLLogger::getLogger()->infoLog("VLDownloadMgr notifyToCheckUpdateASRCommonModel", "VeltSetting", VL_LOG_FUNCTION.view(),
-                                 __LINE__);
+  VLLogger::getLogger()->infoLog("VLDownloadMgr notifyToCheckUpdateASRCommonModel", "VeltSetting",
+                                 VL_LOG_FUNCTION.view(), __LINE__);
   VLLocalAsrTelemetryHelper::trackCheckUpdateExecuteWithModelName(model.productName.str());
   downloadForType(VLDownloadTypeASRModel, std::make_shared<VLOndemandProductInfoWrapper>(model));
 }
@@ -297,7 +300,8 @@ void VLDownloadMgr::isCodeSignValidForTypeProductNameCompletion(VLDownloadType t
     object->isCodeSignValidWithCompletion(std::move(completion));
 }
 
-void VLDownloadMgr::isCodeSignValidForTypeProductNameFilesCompletion(VLDownloadType type, const std::string& productName,
+void VLDownloadMgr::isCodeSignValidForTypeProductNameFilesCompletion(VLDownloadType type,
+                                                                     const std::string& productName,
                                                                      const std::vector<std::string>& files,
                                                                      CodeSignCompletion completion) {
   if (!completion) return;

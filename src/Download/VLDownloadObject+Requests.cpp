@@ -7,7 +7,8 @@
 #include "Kestrel/VLDownloader.h"
 #include "Starling/VLAutoIdentifier.h"
 
-std::string VLDownloadObject::downloadWithProgress(VLDownloadProgressBlock progress, VLDownloadCompletionBlock completion) {
+std::string VLDownloadObject::downloadWithProgress(VLDownloadProgressBlock progress,
+                                                   VLDownloadCompletionBlock completion) {
   auto token = registerWithProgress(std::move(progress), std::move(completion));
   download();
   return token;

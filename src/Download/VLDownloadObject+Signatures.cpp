@@ -17,7 +17,8 @@ using vl_download::info;
 
 namespace {
 dispatch_queue_t isInstalledQueue() {
-  static dispatch_queue_t queue = dispatch_queue_create("VLDownloadObject.isInstalled.Queue", DISPATCH_QUEUE_CONCURRENT);
+  static dispatch_queue_t queue =
+      dispatch_queue_create("VLDownloadObject.isInstalled.Queue", DISPATCH_QUEUE_CONCURRENT);
   return queue;
 }
 }  // namespace
@@ -28,14 +29,14 @@ void VLDownloadObject::isCodeSignValidWithCompletion(CodeSignCompletion completi
 
 void VLDownloadObject::isCodeSignValidWithFiles(const std::vector<std::string>& files, CodeSignCompletion completion) {
   if (!completion) return;
-  isCodeSignValidForIsInApp(
-      true, files, [self = strongSelf(this), files, completion](const std::optional<std::string>& path) {
-        if (path && !path->empty()) {
-          completion(path);
-          return;
-        }
-        self->isCodeSignValidForIsInApp(false, files, completion);
-      });
+  isCodeSignValidForIsInApp(true, files,
+                            [self = strongSelf(this), files, completion](const std::optional<std::string>& path) {
+                              if (path && !path->empty()) {
+                                completion(path);
+                                return;
+                              }
+                              self->isCodeSignValidForIsInApp(false, files, completion);
+                            });
 }
 
 void VLDownloadObject::isCodeSignValidForIsInApp(bool isInApp, const std::vector<std::string>& files,
@@ -86,7 +87,8 @@ bool VLDownloadObject::filesValidInFolder(const std::string& folder, const std::
       dispatch_group_leave(group);
     });
   }
-  auto deadline = dispatch_time(DISPATCH_TIME_NOW, static_cast<std::int64_t>(kSignatureCheckTimeoutSeconds * NSEC_PER_SEC));
+  auto deadline =
+      dispatch_time(DISPATCH_TIME_NOW, static_cast<std::int64_t>(kSignatureCheckTimeoutSeconds * NSEC_PER_SEC));
   if (dispatch_group_wait(group, deadline) != 0) *valid = false;
   return *valid;
 }

@@ -346,4 +346,3 @@ std::string VLDownloadObject::getProductDomain() {
   if (context->GetStringItem(kChatSection, kWebServerKey, value) && !value.IsEmpty()) domain = value.str();
   return domain;
 }
-

@@ -58,7 +58,8 @@ class VLDownloadObject : public NSObject,
   std::string downloadWithProgressCompletionWithReason(VLDownloadProgressBlock progress,
                                                        VLDownloadCompletionWithReasonBlock completion);
   std::string registerWithProgress(VLDownloadProgressBlock progress, VLDownloadCompletionBlock completion);
-  void updateProgress(VLDownloadProgressBlock progress, VLDownloadCompletionBlock completion, const std::string& withToken);
+  void updateProgress(VLDownloadProgressBlock progress, VLDownloadCompletionBlock completion,
+                      const std::string& withToken);
   bool abortWithToken(const std::string& token);
   bool abort();
   bool isInProgress() const { return VLDownloadStageIsInProgress(stage_); }

@@ -36,8 +36,10 @@ void VLDownloadXProcMainAdapter::load() {
                              [](const nlohmann::json& payload, const std::string& sender) {
                                return vl_urlSharedTarget()->cancelDownload(payload, sender);
                              }});
-  handler.actions.push_back({Route::closeNebulonDialogueAction, "closeNebulonDialogue:",
-                             [](const nlohmann::json& payload) { vl_urlSharedTarget()->closeNebulonDialogue(payload); }});
+  handler.actions.push_back(
+      {Route::closeNebulonDialogueAction, "closeNebulonDialogue:", [](const nlohmann::json& payload) {
+         vl_urlSharedTarget()->closeNebulonDialogue(payload);
+       }});
   VLURLInvocationCenter::shared().registerHandlerClass(std::move(handler));
 }
 

@@ -16,29 +16,29 @@ bool isAcceptedReply(const nlohmann::json& reply, const NSErrorPtr& error) {
 
 bool VLDownloadXProcRoute::isMainProcess() { return Bsk::GetProcessType() == kMainProcessType; }
 
-void VLDownloadXProcRoute::childStartDownloadType(VLDownloadType type, const std::string& token, bool needCallback,
-                                                  const std::string& childId,
-                                                  std::function<void(bool accepted, const NSErrorPtr& error)> completion) {
+void VLDownloadXProcRoute::childStartDownloadType(
+    VLDownloadType type, const std::string& token, bool needCallback, const std::string& childId,
+    std::function<void(bool accepted, const NSErrorPtr& error)> completion) {
   nlohmann::json payload{{keyType, type}, {keyToken, token}, {keyNeedCallback, needCallback}, {keyChildId, childId}};
-  VLXProcEventBus::toPTBus()->publishCallToPath(
-      startDownloadPath, payload, [completion](const nlohmann::json& reply, const NSErrorPtr& error) {
-        if (completion) completion(isAcceptedReply(reply, error), error);
-      });
+  VLXProcEventBus::toPTBus()->publishCallToPath(startDownloadPath, payload,
+                                                [completion](const nlohmann::json& reply, const NSErrorPtr& error) {
+                                                  if (completion) completion(isAcceptedReply(reply, error), error);
+                                                });
 }
 
 void VLDownloadXProcRoute::childCancelType(VLDownloadType type, const std::string& token, const std::string& childId,
                                            std::function<void(bool accepted)> completion) {
   nlohmann::json payload{{keyType, type}, {keyChildId, childId}};
   if (!token.empty()) payload[keyToken] = token;
-  VLXProcEventBus::toPTBus()->publishCallToPath(
-      cancelDownloadPath, payload, [completion](const nlohmann::json& reply, const NSErrorPtr& error) {
-        if (completion) completion(isAcceptedReply(reply, error));
-      });
+  VLXProcEventBus::toPTBus()->publishCallToPath(cancelDownloadPath, payload,
+                                                [completion](const nlohmann::json& reply, const NSErrorPtr& error) {
+                                                  if (completion) completion(isAcceptedReply(reply, error));
+                                                });
 }
 
 void VLDownloadXProcRoute::mainBroadcastProgressForType(VLDownloadType type, VLDownloadStage stage, double process) {
-  VLXProcEventPoster::postFromPT(kEventDownloadProgress,
-                                 {{keyType, type}, {keyStage, static_cast<std::uint32_t>(stage)}, {keyProcess, process}});
+  VLXProcEventPoster::postFromPT(
+      kEventDownloadProgress, {{keyType, type}, {keyStage, static_cast<std::uint32_t>(stage)}, {keyProcess, process}});
 }
 
 void VLDownloadXProcRoute::mainBroadcastCompleteForType(VLDownloadType type, VLDownloadResult result,

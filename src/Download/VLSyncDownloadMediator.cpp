@@ -7,7 +7,9 @@
 
 namespace {
 
-std::shared_ptr<VLOndemandProtocol> manager() { return VLRouterCenter::shared().singletonForProtocol<VLOndemandProtocol>(); }
+std::shared_ptr<VLOndemandProtocol> manager() {
+  return VLRouterCenter::shared().singletonForProtocol<VLOndemandProtocol>();
+}
 
 void postCancelled(VLDownloadType type) {
   VLRouterCenter::shared().posterForProtocol<VLOndemandStatusProtocol>().post([type](VLOndemandStatusProtocol& t) {

@@ -402,14 +402,30 @@ void VLEncryptIdentifyMgr::showViewDevicesToast() {
 std::string VLEncryptIdentifyMgr::getErrorStringByCode(std::int32_t code, bool isAddKey) {
   const char* key;
   switch (code) {
-    case 13: key = "LN_No_Internet_506188"; break;
-    case 27: key = "LN_Invalid_ClientVersion_756698"; break;
-    case 1001: key = "LN_Bad_Seqno_386882"; break;
-    case 20002: key = "LN_Incorrect_BackupKey_506188"; break;
-    case 20013: key = "LN_Unable_Proceed_506188"; break;
-    case 20014: key = "LN_Unable_Remove_LastDevice_506188"; break;
-    case 20015: key = "LN_Invalid_BackupKey_506188"; break;
-    default: key = isAddKey ? "LN_Unable_Create_BackupKey_506188" : "LN_Invalid_wrong_506188"; break;
+    case 13:
+      key = "LN_No_Internet_506188";
+      break;
+    case 27:
+      key = "LN_Invalid_ClientVersion_756698";
+      break;
+    case 1001:
+      key = "LN_Bad_Seqno_386882";
+      break;
+    case 20002:
+      key = "LN_Incorrect_BackupKey_506188";
+      break;
+    case 20013:
+      key = "LN_Unable_Proceed_506188";
+      break;
+    case 20014:
+      key = "LN_Unable_Remove_LastDevice_506188";
+      break;
+    case 20015:
+      key = "LN_Invalid_BackupKey_506188";
+      break;
+    default:
+      key = isAddKey ? "LN_Unable_Create_BackupKey_506188" : "LN_Invalid_wrong_506188";
+      break;
   }
   return localizedString(key) + " " + VLEncryptTextWithNumber(localizedString("LN_Error_code_506188"), code);
 }

@@ -4,19 +4,19 @@
 #include "App/IPTPhoneService.h"
 #include "App/IVLPTHelper.h"
 #include "App/VLIMRouterCenterProtocol.h"
-#include "Encrypt/Escrow/VLEscrowServiceMgr.h"
-#include "Encrypt/VLEncryptSecret.h"
-#include "Encrypt/Window/VLEncryptDetailWindowCtrl.h"
-#include "Encrypt/Panel/VLEncryptAlertCtrl.h"
-#include "Encrypt/VLEncryptServiceSink.h"
-#include "Encrypt/VLEncryptStoreData.h"
-#include "Foundation/VLThreadCheck.h"
-#include "Helper/VLSTChatHelper.h"
 #include "Base/VLSettingHelper.h"
 #include "Base/VLSettingLog.h"
 #include "Base/VLSingleton.h"
-#include "SettingAPI/VLSettingAccountCtrlAPI.h"
+#include "Encrypt/Escrow/VLEscrowServiceMgr.h"
+#include "Encrypt/Panel/VLEncryptAlertCtrl.h"
+#include "Encrypt/VLEncryptSecret.h"
+#include "Encrypt/VLEncryptServiceSink.h"
+#include "Encrypt/VLEncryptStoreData.h"
+#include "Encrypt/Window/VLEncryptDetailWindowCtrl.h"
+#include "Foundation/VLThreadCheck.h"
+#include "Helper/VLSTChatHelper.h"
 #include "SettingAPI/IVLSettingWindow.h"
+#include "SettingAPI/VLSettingAccountCtrlAPI.h"
 #include "Starling/VLNotificationManager.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUserNotification.h"
@@ -107,8 +107,7 @@ void VLEncryptIdentifyMgr::loadBundleAndInitKBService(std::int32_t reason, std::
                                    [weak, reason, flag, isLoadForEscrow](const std::optional<std::string>& path) {
                                      auto self = weak.lock();
                                      if (!self) return;
-                                     self->onBundleChecked(path.value_or(std::string()), reason, flag,
-                                                           isLoadForEscrow);
+                                     self->onBundleChecked(path.value_or(std::string()), reason, flag, isLoadForEscrow);
                                    });
 }
 
@@ -317,8 +316,8 @@ void VLEncryptIdentifyMgr::downloadFinishedWithType(std::uint64_t type, std::uin
 
 // Request store.
 
-void VLEncryptIdentifyMgr::storeSeqno(std::int64_t seqno, const std::vector<std::string>& deviceIds,
-                                      bool isInSetting, const std::string& key) {
+void VLEncryptIdentifyMgr::storeSeqno(std::int64_t seqno, const std::vector<std::string>& deviceIds, bool isInSetting,
+                                      const std::string& key) {
   VL_CHECK_MAIN_THREAD();
   if (key.empty()) return;
   auto data = std::make_shared<VLEncryptStoreData>();
@@ -351,9 +350,7 @@ std::string VLEncryptIdentifyMgr::getRequestID() {
   return NSStringWithFormat("VLEncryptRequestID_%ld", static_cast<long>(++gRequestCounter));
 }
 
-void VLEncryptIdentifyMgr::resetRequestCounterForTesting() {
-  gRequestCounter = 0;
-}
+void VLEncryptIdentifyMgr::resetRequestCounterForTesting() { gRequestCounter = 0; }
 
 namespace {
 // A request that carries only its id: nothing is sent, and no id used, without the service.
@@ -417,8 +414,8 @@ std::string VLEncryptIdentifyMgr::generateBackupKey(bool isInSetting) {
 }
 
 std::string VLEncryptIdentifyMgr::approveFromBackupKey(const std::string& key, std::uint64_t seqno,
-                                                       const std::vector<std::string>& deviceIds,
-                                                       bool accessLossAck, bool isInSetting) {
+                                                       const std::vector<std::string>& deviceIds, bool accessLossAck,
+                                                       bool isInSetting) {
   VL_CHECK_MAIN_THREAD();
   if (key.empty()) return {};
   auto* service = getKbService();

@@ -154,7 +154,9 @@ class VLEncryptIdentifyMgr : public NSObject,
   // Windows. The manager's own detail window is made on first read.
   std::shared_ptr<VLEncryptDetailWindowCtrl> windowCtrl();
   void setWindowCtrl(std::shared_ptr<VLEncryptDetailWindowCtrl> ctrl) { windowCtrl_ = std::move(ctrl); }
-  std::shared_ptr<VLEncryptDetailWindowCtrl> settingEncryptWindowCtrl() const { return settingEncryptWindowCtrl_.lock(); }
+  std::shared_ptr<VLEncryptDetailWindowCtrl> settingEncryptWindowCtrl() const {
+    return settingEncryptWindowCtrl_.lock();
+  }
   void setSettingEncryptWindowCtrl(const std::shared_ptr<VLEncryptDetailWindowCtrl>& ctrl) {
     settingEncryptWindowCtrl_ = ctrl;
   }
@@ -244,5 +246,6 @@ class VLEncryptIdentifyMgr : public NSObject,
   std::shared_ptr<VLEncryptDetailWindowCtrl> windowCtrl_;
   std::shared_ptr<VLEscrowServiceMgr> escrowServiceMgr_;
   std::shared_ptr<VLEncryptAlertCtrl> alertViewCtrl_;
-  std::string firstReqId_, changeReqId_, approveReqId_, revokeReqId_, activityRevokeReqId_, activityReqId_, reviewForKeyReqId_, badSeqnoReqId_, viewDevicesReqId_, canDecryptReqId_;
+  std::string firstReqId_, changeReqId_, approveReqId_, revokeReqId_, activityRevokeReqId_, activityReqId_,
+      reviewForKeyReqId_, badSeqnoReqId_, viewDevicesReqId_, canDecryptReqId_;
 };

@@ -39,7 +39,9 @@ void logAnswerAndError(const char* name, const VlKbString& callId, const VlKbErr
   if (!result.isResult) logError(name, result.error);
 }
 
-std::shared_ptr<VLSipCallProtocol> phone() { return VLRouterCenter::shared().singletonForProtocol<VLSipCallProtocol>(); }
+std::shared_ptr<VLSipCallProtocol> phone() {
+  return VLRouterCenter::shared().singletonForProtocol<VLSipCallProtocol>();
+}
 std::shared_ptr<VLEncryptIdentifyMgr> manager() { return VLEncryptIdentifyMgr::shared(); }
 
 // Each factory gets a copy of the record that lives only for its call.
@@ -168,15 +170,14 @@ void VLEncryptServiceSink::OnRevokeDevice(const VlKbString& callId, const Answer
 }
 
 void VLEncryptServiceSink::NotifyDismissIdentityOrDeviceChanged(std::uint64_t seqno) {
-  VLLogger::getLogger()->ts_infoLog(NSStringWithFormat("seqno:%llu", static_cast<unsigned long long>(seqno)),
-                                    "VeltSetting",
-                                    "virtual void VLEncryptServiceSink::NotifyDismissIdentityOrDeviceChanged(BskUInt64)",
-                                    __LINE__);
+  VLLogger::getLogger()->ts_infoLog(
+      NSStringWithFormat("seqno:%llu", static_cast<unsigned long long>(seqno)), "VeltSetting",
+      "virtual void VLEncryptServiceSink::NotifyDismissIdentityOrDeviceChanged(BskUInt64)", __LINE__);
   manager()->notifyDismissIdentityOrDeviceChanged(static_cast<std::int64_t>(seqno));
 }
 
 void VLEncryptServiceSink::NotifyShowDeviceAndActivity() {
-  VLLogger::getLogger()->ts_infoLog("", "VeltSetting", "virtual void VLEncryptServiceSink::NotifyShowDeviceAndActivity()",
-                                    __LINE__);
+  VLLogger::getLogger()->ts_infoLog("", "VeltSetting",
+                                    "virtual void VLEncryptServiceSink::NotifyShowDeviceAndActivity()", __LINE__);
   manager()->notifyShowDeviceAndActivity();
 }

@@ -16,7 +16,8 @@ class VLEncryptServiceSink : public VlPTKbCryptoNS::IVlKbServiceSink {
 
   void OnInitUserPersistentAuthEx(const VlKbString& userId, const VlKbString& deviceId, const VlKbString& accountId,
                                   const VlKbString& region, int success, const VlKbString& message) override;
-  void OnApproveFromBackupKey(const VlKbString& callId, int success, const VlPTKbCryptoNS::VlKbErrorDesc& error) override;
+  void OnApproveFromBackupKey(const VlKbString& callId, int success,
+                              const VlPTKbCryptoNS::VlKbErrorDesc& error) override;
   void OnEnsureDeviceIsProvisioned(const VlKbString& callId,
                                    const Answer<VlPTKbCryptoNS::VlEnsureDeviceIsProvisionedResult>& result) override;
   void OnGetIdentityAndDevices(const VlKbString& callId,

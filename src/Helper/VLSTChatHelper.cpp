@@ -5,8 +5,8 @@
 
 #include "App/INBPTSettingHelper.h"
 #include "App/IPTAccountService.h"
-#include "App/IVeltMessenger.h"
 #include "App/IVLPTUIHelper.h"
+#include "App/IVeltMessenger.h"
 #include "App/NotificationSettingMgr.h"
 #include "App/VLBuddyProfileCardProtocol.h"
 #include "App/VLCEventTrackerProtocol.h"
@@ -15,15 +15,13 @@
 #include "App/VLTranslationManagerProtocol.h"
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSWindow.h"
-#include "Curlew/CHiveChatSettingDataModel.h"
-#include "Foundation/NSNotificationCenter.h"
-#include "Foundation/NSUserDefaults.h"
 #include "Base/VLPTServiceNumbers.h"
 #include "Base/VLSettingLog.h"
 #include "Base/VLSingleton.h"
+#include "Curlew/CHiveChatSettingDataModel.h"
+#include "Foundation/NSNotificationCenter.h"
+#include "Foundation/NSUserDefaults.h"
 #include "Plover/PolicyStore.h"
-#include "ps/IPSVideoAgent.h"
-#include "ps/IPSVideoConfig.h"
 #include "SettingAPI/IVLSettingWindow.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
@@ -32,6 +30,8 @@
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
 #include "Wren/VLThreadDataProvider.h"
+#include "ps/IPSVideoAgent.h"
+#include "ps/IPSVideoConfig.h"
 
 namespace {
 constexpr vpref::vPolicyId kPolicyPlaySoundForIMMessage = 348;
@@ -306,7 +306,9 @@ void VLSTChatHelper::onUnreadBadgeForPrivate(bool show) {
   NSNotificationCenter::defaultCenter().postNotificationName("kVQSettingOnlyShowUnreadForPrivateAndMentions");
 }
 
-bool VLSTChatHelper::isUnreadBadgeForPrivateShow() { return settingOptionWithShowUnreadForChannels().privateUnreadBadge; }
+bool VLSTChatHelper::isUnreadBadgeForPrivateShow() {
+  return settingOptionWithShowUnreadForChannels().privateUnreadBadge;
+}
 
 bool VLSTChatHelper::setShowUnreadForCMCs(bool show) {
   auto* mgr = notifySettingMgr();

@@ -44,4 +44,3 @@ void VLSTMeetingHelper::toggleAutoHideInterfaces() {
   if (!isWebEnableAutoHideInterfaces()) return;
   Bsk::UpdateUserSettingAsBoolean(kNotAllowAutoHidePolicy, !isCheckedNotAllowAutoHideInterfaces(nullptr), 1);
 }
-

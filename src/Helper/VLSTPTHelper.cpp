@@ -1,7 +1,6 @@
 #include "Helper/VLSTPTHelper.h"
 
 #include "App/INBPTAppAPI.h"
-#include "Diagnostic/IDiagnosticDelegate.h"
 #include "App/INBPTSettingHelper.h"
 #include "App/INVQPTUserProfile.h"
 #include "App/IPTAccountService.h"
@@ -9,12 +8,13 @@
 #include "App/IPTVeltConfService.h"
 #include "App/IVeltMessenger.h"
 #include "App/VQApplication.h"
-#include "Foundation/NSNotificationCenter.h"
-#include "Foundation/NSString.h"
 #include "Base/VLPTServiceNumbers.h"
-#include "Helper/VLSTChatHelper.h"
 #include "Base/VLSettingHelper.h"
 #include "Base/VLSettingLog.h"
+#include "Diagnostic/IDiagnosticDelegate.h"
+#include "Foundation/NSNotificationCenter.h"
+#include "Foundation/NSString.h"
+#include "Helper/VLSTChatHelper.h"
 #include "Plover/PolicyStore.h"
 #include "Starling/VLUtil.h"
 
@@ -32,8 +32,7 @@ IPTVeltConfConfig* confConfig() {
 }
 
 IPTAppWebServiceAPI* webService() {
-  return VLSettingHelper::appWebService().QueryInterface<IPTAppWebServiceAPI>(
-      VLPTServiceNumbers::kWebServiceInterface);
+  return VLSettingHelper::appWebService().QueryInterface<IPTAppWebServiceAPI>(VLPTServiceNumbers::kWebServiceInterface);
 }
 
 std::optional<std::string> nonEmpty(const Bsk::CStringT<char>& text) {

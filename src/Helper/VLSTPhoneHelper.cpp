@@ -137,9 +137,9 @@ bool VLSTPhoneHelper::isWebEnableVeltAssistant() {
 
   if (enablePhone && !lockPhone && !modified && basicPowerUser && !powerUser) {
     const std::string message = "Special case: hide Velt Assistant window and settings pannel.";
-    logging::LogMessage(__FILE__, __LINE__, 2).stream()
-        << "[" << fileBaseName(__FILE__) << "::" << "+[VLSTPhoneHelper isWebEnableVeltAssistant]" << "] " << message
-        << " ";
+    logging::LogMessage(__FILE__, __LINE__, 2).stream() << "[" << fileBaseName(__FILE__) << "::"
+                                                        << "+[VLSTPhoneHelper isWebEnableVeltAssistant]"
+                                                        << "] " << message << " ";
     nvq::MEMORY_LOG(kPhoneAssistantMemoryLogModule, 2, "[VLSTPhoneHelper] " + message);
     return false;
   }

@@ -5,9 +5,7 @@
 #include "SettingAPI/TabProtocols/IVLSettingAccountTab.h"
 #include "Starling/VLRouterCenter.h"
 
-VLSettingMgrSink* VLSettingMgrSink::ensureCreated() {
-  return VLSingleton<VLSettingMgrSink>::shared().get();
-}
+VLSettingMgrSink* VLSettingMgrSink::ensureCreated() { return VLSingleton<VLSettingMgrSink>::shared().get(); }
 
 VLSettingMgrSink::VLSettingMgrSink() { VLSTPTHelper::registerWebServiceSink(this); }
 
@@ -22,5 +20,6 @@ VLSettingMgrSink::~VLSettingMgrSink() {
 void VLSettingMgrSink::OnKickoutDevice(const Bsk::CStringT<char>& deviceInfo, unsigned int result) {
   (void)deviceInfo;
   if (result != 0) return;
-  if (auto account = VLRouterCenter::shared().singletonForProtocol<IVLSettingAccountTab>()) account->refreshNewDeviceList();
+  if (auto account = VLRouterCenter::shared().singletonForProtocol<IVLSettingAccountTab>())
+    account->refreshNewDeviceList();
 }

@@ -38,9 +38,10 @@ class IVLPSEffectsSink {
   virtual void OnVirtualBkgndDownloadResult(const Bsk::CStringT<char>& itemID, std::int32_t result) = 0;
   virtual void OnFilterDataDownloaded(const ps::PSVideoFilterSingleConfig* filter, std::int32_t status) = 0;
   virtual void OnFilterListChanged() = 0;
-  virtual void OnStudioEffectDataDownloaded(ps::PSStudioEffectCategory category, const ps::PSStudioEffectSingleConfig* config,
-                                            std::int32_t status) = 0;
-  virtual void On3dAvatarConfigChanged(ps::PSScene scene, const ps::PS3dAvatarConfig* currentConfig, bool mandatory) = 0;
+  virtual void OnStudioEffectDataDownloaded(ps::PSStudioEffectCategory category,
+                                            const ps::PSStudioEffectSingleConfig* config, std::int32_t status) = 0;
+  virtual void On3dAvatarConfigChanged(ps::PSScene scene, const ps::PS3dAvatarConfig* currentConfig,
+                                       bool mandatory) = 0;
   virtual void On3dAvatarDownloaded(const ps::AvatarId* avatarID, std::int32_t isCustom, std::int32_t status) = 0;
   virtual void OnCustom3dAvatarElementDownloaded(const ps::PS3dAvatarElement* element, std::int32_t status) = 0;
   virtual void OnCustom3dAvatarDefaultComponentDownloaded(std::int32_t status) = 0;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Base/VLSettingLog.h"
 #include "Heron/IBskMQModule.h"
 #include "Heron/IBskMQService.h"
 #include "SettingsServiceClient/VLPSAnnotationMgr.h"
@@ -10,7 +11,6 @@
 #include "SettingsServiceClient/VLPSAvatarMgr.h"
 #include "SettingsServiceClient/VLPSCanvasMgr.h"
 #include "SettingsServiceClient/VLPSContextMgr.h"
-#include "Base/VLSettingLog.h"
 #include "SettingsServiceClient/VLPSMediaClient.h"
 #include "SettingsServiceClient/VLPSMediaDataUtil.h"
 #include "SettingsServiceClient/VLPSMgr.h"

@@ -3,10 +3,10 @@
 #include "AppKit/NSImage.h"
 #include "Foundation/NSString.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
-#include "SettingsServiceClient/VLPSConversions.h"
-#include "SettingsServiceClient/VLPSUIUtil.h"
 #include "SettingsServiceClient/VLPSAvatarMgr.h"
+#include "SettingsServiceClient/VLPSConversions.h"
 #include "SettingsServiceClient/VLPSMgr.h"
+#include "SettingsServiceClient/VLPSUIUtil.h"
 #include "Starling/VLUtil.h"
 
 namespace {
@@ -36,7 +36,7 @@ std::shared_ptr<VLPSAvatarItem> VLPSAvatarItem::noneItem() {
 }
 
 std::shared_ptr<VLPSAvatarItem> VLPSAvatarItem::initWithCustomAvatarItem(const ps::PSCustom3dAvatarItem* entry,
-                                                                          long index, VLPSScene scene) {
+                                                                         long index, VLPSScene scene) {
   if (!entry) return nullptr;
   auto item = std::make_shared<VLPSAvatarItem>(scene);
   item->setName(NSStringWithFormat("%s %lld", localizedString(kAvatarKey).c_str(), static_cast<long long>(index) + 1));
@@ -48,7 +48,7 @@ std::shared_ptr<VLPSAvatarItem> VLPSAvatarItem::initWithCustomAvatarItem(const p
 }
 
 std::shared_ptr<VLPSAvatarItem> VLPSAvatarItem::initWithAnimalAvatarItem(const ps::PSAnimal3dAvatarItem* entry,
-                                                                          VLPSScene scene) {
+                                                                         VLPSScene scene) {
   if (!entry) return nullptr;
   auto item = std::make_shared<VLPSAvatarItem>(scene);
   item->setName(vlOptionalString(entry->name));

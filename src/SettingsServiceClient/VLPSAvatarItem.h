@@ -24,9 +24,9 @@ class VLPSAvatarItem : public VLPSObject {
   static std::shared_ptr<VLPSAvatarItem> noneItem();
   // Nil for a null entry. Custom avatars are named by their place in the list.
   static std::shared_ptr<VLPSAvatarItem> initWithCustomAvatarItem(const ps::PSCustom3dAvatarItem* entry, long index,
-                                                                   VLPSScene scene);
+                                                                  VLPSScene scene);
   static std::shared_ptr<VLPSAvatarItem> initWithAnimalAvatarItem(const ps::PSAnimal3dAvatarItem* entry,
-                                                                   VLPSScene scene);
+                                                                  VLPSScene scene);
 
   // YES when the avatar's data is on its way (a download was started now or before).
   bool downloadIfNeeded();

@@ -28,7 +28,15 @@ double component(NVQ_MC_DATA_BLOCK_COLOR color, int shift) {
 
 bool isKnownResolution(unsigned long value) {
   switch (value) {
-    case 1: case 2: case 4: case 8: case 16: case 32: case 64: case 128: case 1073741824:
+    case 1:
+    case 2:
+    case 4:
+    case 8:
+    case 16:
+    case 32:
+    case 64:
+    case 128:
+    case 1073741824:
       return true;
     default:
       return false;
@@ -69,15 +77,24 @@ VLPSResolutionType vlResolutionFromPSResolution(ps::PSFrameResolution resolution
 
 std::int32_t psFrameSizeFromVLResolution(VLPSResolutionType resolution) {
   switch (resolution) {
-    case 1: return 1;
-    case 2: return 2;
-    case 4: return 3;
-    case 8: return 3;
-    case 16: return 4;
-    case 32: return 5;
-    case 64: return 6;
-    case 128: return 7;
-    default: return 0;
+    case 1:
+      return 1;
+    case 2:
+      return 2;
+    case 4:
+      return 3;
+    case 8:
+      return 3;
+    case 16:
+      return 4;
+    case 32:
+      return 5;
+    case 64:
+      return 6;
+    case 128:
+      return 7;
+    default:
+      return 0;
   }
 }
 

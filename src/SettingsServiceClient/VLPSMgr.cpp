@@ -1,18 +1,16 @@
 #include "SettingsServiceClient/VLPSMgr.h"
 
-#include "SettingsServiceClient/VLPSAppMgr.h"
-#include "SettingsServiceClient/VLPSConversions.h"
 #include "Base/VLSettingLog.h"
 #include "Base/VLSingleton.h"
+#include "SettingsServiceClient/VLPSAppMgr.h"
+#include "SettingsServiceClient/VLPSConversions.h"
 #include "SettingsServiceClient/VLPSSceneContext.h"
 
 // Wrappers reach their app manager through here until the very end of the
 // process, static destruction included, which the singleton outlives.
 std::shared_ptr<VLPSMgr> VLPSMgr::shared() { return VLSingleton<VLPSMgr>::shared(); }
 
-std::shared_ptr<VLPSAppMgr> VLPSMgr::appMgrForScene(VLPSScene scene) {
-  return shared()->appMgrForSceneInstance(scene);
-}
+std::shared_ptr<VLPSAppMgr> VLPSMgr::appMgrForScene(VLPSScene scene) { return shared()->appMgrForSceneInstance(scene); }
 
 std::shared_ptr<VLPSSceneContext> VLPSMgr::sceneContextForScene(VLPSScene scene) {
   return shared()->sceneContextForSceneInstance(scene);

@@ -19,23 +19,35 @@ ps::PSRecordLayout VLPSRecordLayoutModel::psRecordLayout() const {
 
 std::int32_t VLPSRecordLayoutModel::psLayoutType(unsigned long layoutType) {
   switch (layoutType) {
-    case 0: return 1;
-    case 1: return 4;
-    case 2: return 5;
-    case 3: return 2;
-    case 4: return 3;
-    default: return 1;
+    case 0:
+      return 1;
+    case 1:
+      return 4;
+    case 2:
+      return 5;
+    case 3:
+      return 2;
+    case 4:
+      return 3;
+    default:
+      return 1;
   }
 }
 
 unsigned long VLPSRecordLayoutModel::layoutType(std::int32_t psLayoutType) {
   switch (psLayoutType) {
-    case 1: return 0;
-    case 4: return 1;
-    case 5: return 2;
-    case 2: return 3;
-    case 3: return 4;
-    default: return 0;
+    case 1:
+      return 0;
+    case 4:
+      return 1;
+    case 5:
+      return 2;
+    case 2:
+      return 3;
+    case 3:
+      return 4;
+    default:
+      return 0;
   }
 }
 
@@ -56,6 +68,8 @@ std::size_t VLPSRecordLayoutModel::hash() const {
   // A negative share (side below 0.05) wraps as an unsigned conversion would;
   // going through a signed integer keeps that defined.
   double share = videoPercentage_ * 1000;
-  std::size_t part = std::isfinite(share) && std::fabs(share) < 9.2e18 ? static_cast<std::size_t>(static_cast<std::int64_t>(share)) : 0;
+  std::size_t part = std::isfinite(share) && std::fabs(share) < 9.2e18
+                         ? static_cast<std::size_t>(static_cast<std::int64_t>(share))
+                         : 0;
   return kind ^ part;
 }

@@ -9,6 +9,6 @@ void VLPSRenderSink::OnRenderFrameSizeChanged(ps::IPSRender*) {
   VLPSScene scene = scene_;
   dispatch_async(dispatch_get_main_queue(), [scene] {
     VLPSPostToContext<VLPSRenderStatusProtocol>(VLPSMgr::sceneContextForScene(scene),
-                                               [](auto& t) { t.psRenderFrameSizeChanged(); });
+                                                [](auto& t) { t.psRenderFrameSizeChanged(); });
   });
 }

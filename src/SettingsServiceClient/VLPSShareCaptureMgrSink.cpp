@@ -15,7 +15,7 @@ void VLPSShareCaptureMgrSink::OnWindowOutOfDevice(const ps::NVQ_MC_DATA_BLOCK_SH
   if (!record) return;
   bool active = record->active != 0;
   VLSettingSinkLog("active = %d, window = %p", active ? 1 : 0,
-               reinterpret_cast<void*>(static_cast<std::uintptr_t>(record->window)));
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(record->window)));
   auto window = static_cast<std::uint32_t>(record->window);
   VLPSPostUnfiltered<VLPSShareStatusProtocol>(
       [window, active](auto& t) { t.psOnWindowOutOfDeviceWithWindowID(window, active); });

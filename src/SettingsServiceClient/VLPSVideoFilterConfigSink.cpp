@@ -2,7 +2,8 @@
 
 #include "SettingsServiceClient/VLPSBroadcast.h"
 
-void VLPSVideoFilterConfigSink::OnFilterDataDownloaded(const ps::PSVideoFilterSingleConfig& filter, std::int32_t status) {
+void VLPSVideoFilterConfigSink::OnFilterDataDownloaded(const ps::PSVideoFilterSingleConfig& filter,
+                                                       std::int32_t status) {
   VLPSCallEffectsAdapter([&](auto& a) { a.OnFilterDataDownloaded(&filter, status); });
 }
 

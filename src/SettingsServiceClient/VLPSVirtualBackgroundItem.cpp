@@ -63,9 +63,7 @@ std::shared_ptr<VLPSVirtualBackgroundItem> VLPSVirtualBackgroundItem::itemWithCo
   return item;
 }
 
-std::optional<std::string> VLPSVirtualBackgroundItem::path() const {
-  return isPseudo() ? std::nullopt : path_;
-}
+std::optional<std::string> VLPSVirtualBackgroundItem::path() const { return isPseudo() ? std::nullopt : path_; }
 
 void VLPSVirtualBackgroundItem::setPath(std::optional<std::string> path) {
   if (isPseudo() || path == path_) return;

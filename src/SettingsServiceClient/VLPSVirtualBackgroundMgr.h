@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "SettingsServiceClient/VLPSObject.h"
-#include "SettingsServiceClient/VLPSSinkRegistration.h"
 #include "SettingsServiceClient/VLPSRGBAColor.h"
+#include "SettingsServiceClient/VLPSSinkRegistration.h"
 #include "ps/PSTypes.h"
 
 class VLPSVideoBkgndConfigSink;

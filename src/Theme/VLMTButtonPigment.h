@@ -48,15 +48,21 @@ class VLMTButtonPigment : public VLPigment, public VLButtonPigmentProtocol {
   const VLButtonBackgroundDrawer& backgroundDrawer() const override { return backgroundDrawer_; }
   void setBackgroundDrawer(VLButtonBackgroundDrawer value) override { backgroundDrawer_ = std::move(value); }
   const VLButtonBackgroundDrawer& normalBackgroundDrawer() const override { return normalBackgroundDrawer_; }
-  void setNormalBackgroundDrawer(VLButtonBackgroundDrawer value) override { normalBackgroundDrawer_ = std::move(value); }
+  void setNormalBackgroundDrawer(VLButtonBackgroundDrawer value) override {
+    normalBackgroundDrawer_ = std::move(value);
+  }
   const VLButtonBackgroundDrawer& hoverBackgroundDrawer() const override { return hoverBackgroundDrawer_; }
   void setHoverBackgroundDrawer(VLButtonBackgroundDrawer value) override { hoverBackgroundDrawer_ = std::move(value); }
   const VLButtonBackgroundDrawer& pressBackgroundDrawer() const override { return pressBackgroundDrawer_; }
   void setPressBackgroundDrawer(VLButtonBackgroundDrawer value) override { pressBackgroundDrawer_ = std::move(value); }
   const VLButtonBackgroundDrawer& selectBackgroundDrawer() const override { return selectBackgroundDrawer_; }
-  void setSelectBackgroundDrawer(VLButtonBackgroundDrawer value) override { selectBackgroundDrawer_ = std::move(value); }
+  void setSelectBackgroundDrawer(VLButtonBackgroundDrawer value) override {
+    selectBackgroundDrawer_ = std::move(value);
+  }
   const VLButtonBackgroundDrawer& disableBackgroundDrawer() const override { return disableBackgroundDrawer_; }
-  void setDisableBackgroundDrawer(VLButtonBackgroundDrawer value) override { disableBackgroundDrawer_ = std::move(value); }
+  void setDisableBackgroundDrawer(VLButtonBackgroundDrawer value) override {
+    disableBackgroundDrawer_ = std::move(value);
+  }
   const std::shared_ptr<NSImage>& backgroundImage() const override { return backgroundImage_; }
   void setBackgroundImage(std::shared_ptr<NSImage> value) override { backgroundImage_ = std::move(value); }
   const std::shared_ptr<NSImage>& normalBackgroundImage() const override { return normalBackgroundImage_; }
@@ -68,7 +74,9 @@ class VLMTButtonPigment : public VLPigment, public VLButtonPigmentProtocol {
   const std::shared_ptr<NSImage>& selectBackgroundImage() const override { return selectBackgroundImage_; }
   void setSelectBackgroundImage(std::shared_ptr<NSImage> value) override { selectBackgroundImage_ = std::move(value); }
   const std::shared_ptr<NSImage>& disableBackgroundImage() const override { return disableBackgroundImage_; }
-  void setDisableBackgroundImage(std::shared_ptr<NSImage> value) override { disableBackgroundImage_ = std::move(value); }
+  void setDisableBackgroundImage(std::shared_ptr<NSImage> value) override {
+    disableBackgroundImage_ = std::move(value);
+  }
   const std::optional<NSColor>& backgroundColor() const override { return backgroundColor_; }
   void setBackgroundColor(std::optional<NSColor> value) override { backgroundColor_ = std::move(value); }
   const std::optional<NSColor>& normalBackgroundColor() const override { return normalBackgroundColor_; }
@@ -82,7 +90,9 @@ class VLMTButtonPigment : public VLPigment, public VLButtonPigmentProtocol {
   const std::optional<NSColor>& disableBackgroundColor() const override { return disableBackgroundColor_; }
   void setDisableBackgroundColor(std::optional<NSColor> value) override { disableBackgroundColor_ = std::move(value); }
   const std::optional<NSColor>& selectedHoverBackgroundColor() const override { return selectedHoverBackgroundColor_; }
-  void setSelectedHoverBackgroundColor(std::optional<NSColor> value) override { selectedHoverBackgroundColor_ = std::move(value); }
+  void setSelectedHoverBackgroundColor(std::optional<NSColor> value) override {
+    selectedHoverBackgroundColor_ = std::move(value);
+  }
   const std::optional<NSColor>& titleColor() const override { return titleColor_; }
   void setTitleColor(std::optional<NSColor> value) override { titleColor_ = std::move(value); }
   const std::optional<NSColor>& normalTitleColor() const override { return normalTitleColor_; }
@@ -107,7 +117,6 @@ class VLMTButtonPigment : public VLPigment, public VLButtonPigmentProtocol {
   void setDisableBorderColor(std::optional<NSColor> value) override { disableBorderColor_ = std::move(value); }
   const std::optional<NSColor>& unreadColor() const override { return unreadColor_; }
   void setUnreadColor(std::optional<NSColor> value) override { unreadColor_ = std::move(value); }
-
 
   // Title colours of the class, apart from the protocol's selectTitleColor and
   // disableTitleColor.

@@ -19,8 +19,8 @@ std::shared_ptr<VLMTPresenterToolbarTheme> VLMTPresenterToolbarTheme::theme() {
 std::shared_ptr<VLMTPresenterToolbarTheme> VLMTPresenterToolbarTheme::toolbarThemeWithName(VLThemeName name) {
   auto theme = std::make_shared<VLMTPresenterToolbarTheme>();
   theme->fitMenuButtonPigment_ = generateMenuButtonPigmentWithThemeName(name, true);
-  theme->itemPigments_ = VLMTBuildToolbarItemPigments([name] { return generateButtonPigmentWithThemeName(name); },
-                                                      false);
+  theme->itemPigments_ =
+      VLMTBuildToolbarItemPigments([name] { return generateButtonPigmentWithThemeName(name); }, false);
   return theme;
 }
 

@@ -115,8 +115,8 @@ std::shared_ptr<VLMTButtonIcons> VLMTButtonIconsWithImage(const std::shared_ptr<
   return icons;
 }
 
-VLMTButtonPigmentMap VLMTBuildToolbarItemPigments(const std::function<std::shared_ptr<VLMTButtonPigment>()>& makePigment,
-                                                  bool useDarkImage) {
+VLMTButtonPigmentMap VLMTBuildToolbarItemPigments(
+    const std::function<std::shared_ptr<VLMTButtonPigment>()>& makePigment, bool useDarkImage) {
   VLMTButtonPigmentMap pigments;
   for (const auto& entry : VLMTToolbarButtonTable()) {
     auto pigment = makePigment();
@@ -134,8 +134,7 @@ VLMTButtonPigmentMap VLMTBuildToolbarItemPigments(const std::function<std::share
       if (entry.micLevelFaces)
         for (int level = 0; level < VLMTToolbarMicLevelCount; ++level)
           icons[NSStringWithFormat(VLMTToolbarButtonIconIdAudioMicActiveKeyFormatString, level)] =
-              VLMTButtonIconsWithImage(resourceSvgImage(NSStringWithFormat(kMicLevelImageFormat, level)),
-                                       useDarkImage);
+              VLMTButtonIconsWithImage(resourceSvgImage(NSStringWithFormat(kMicLevelImageFormat, level)), useDarkImage);
       pigment->setButtonIcons(std::move(icons));
     }
     pigments[entry.buttonId] = std::move(pigment);

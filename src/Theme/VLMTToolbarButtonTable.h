@@ -49,5 +49,5 @@ std::shared_ptr<VLMTButtonIcons> VLMTButtonIconsWithImage(const std::shared_ptr<
 
 // One pigment per button of the table, each made by makePigment and given the
 // button's icon sets.
-VLMTButtonPigmentMap VLMTBuildToolbarItemPigments(const std::function<std::shared_ptr<VLMTButtonPigment>()>& makePigment,
-                                                  bool useDarkImage);
+VLMTButtonPigmentMap VLMTBuildToolbarItemPigments(
+    const std::function<std::shared_ptr<VLMTButtonPigment>()>& makePigment, bool useDarkImage);

@@ -17,9 +17,7 @@ std::shared_ptr<VLPigment> rounded(NSColor color) {
 }
 
 // The kit colour itself for the adaptive family, its dark form otherwise.
-NSColor familyColor(bool adaptive, const NSColor& color) {
-  return adaptive ? color : StarlingColor::darkColor(color);
-}
+NSColor familyColor(bool adaptive, const NSColor& color) { return adaptive ? color : StarlingColor::darkColor(color); }
 
 std::shared_ptr<VLMTToolbarTheme> withFader(std::shared_ptr<VLMTToolbarTheme> theme, NSColor color) {
   theme->setFader(VLPigment::pigmentWithColor(std::move(color)));
@@ -86,8 +84,8 @@ std::shared_ptr<VLMTToolbarTheme> VLMTToolbarTheme::toolbarThemeWithName(VLTheme
     theme->tempPinSeperator_ = VLPigment::pigmentWithColor(NSColorFromHexWithAlpha(0xFFFFFF, 0.3));
     theme->iconColor_ = NSColorFromHex(0xF7F9FA);
   }
-  theme->itemPigments_ = VLMTBuildToolbarItemPigments([name] { return generateButtonPigmentWithThemeName(name); },
-                                                      !adaptive);
+  theme->itemPigments_ =
+      VLMTBuildToolbarItemPigments([name] { return generateButtonPigmentWithThemeName(name); }, !adaptive);
   return theme;
 }
 

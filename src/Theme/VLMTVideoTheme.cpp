@@ -15,10 +15,10 @@ std::shared_ptr<VLMTVideoTheme> VLMTVideoTheme::themeForName(VLThemeName, long s
   theme->videoTileGap_ = 6;
   theme->cornerRadius_ = 10;
   theme->cornerType_ = 0;
-  theme->videoBackground_ = StarlingColor::colorWithColor(StarlingColor::fillDefault(),
-                                                          {{VLThemeNameBloom, NSColorFromHex(0x2C4A91)},
-                                                           {VLThemeNameRose, NSColorFromHex(0x913044)},
-                                                           {VLThemeNameAgave, NSColorFromHex(0x29676B)}});
+  theme->videoBackground_ =
+      StarlingColor::colorWithColor(StarlingColor::fillDefault(), {{VLThemeNameBloom, NSColorFromHex(0x2C4A91)},
+                                                                   {VLThemeNameRose, NSColorFromHex(0x913044)},
+                                                                   {VLThemeNameAgave, NSColorFromHex(0x29676B)}});
   theme->themeBorder_ = StarlingColor::colorWithHex(0x1C1A1D, {{VLThemeNameClassic, VLMTTheme::classicColor()},
                                                                {VLThemeNameBloom, VLMTTheme::bloomColor()},
                                                                {VLThemeNameAgave, VLMTTheme::agaveColor()},

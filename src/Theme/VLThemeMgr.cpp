@@ -98,10 +98,10 @@ std::shared_ptr<VLThemeMgr> VLThemeMgr::shared() {
 void VLThemeMgr::resetForTesting() { VLSingleton<VLThemeMgr>::release(); }
 
 void VLThemeMgr::init() {
-  NSNotificationCenter::defaultCenter().addObserver(
-      this, kAppearanceDidChange, nullptr, [weak = weakSelf(this)](const NSNotification&) {
-        if (auto self = weak.lock()) self->onDarkLightModeChanged();
-      });
+  NSNotificationCenter::defaultCenter().addObserver(this, kAppearanceDidChange, nullptr,
+                                                    [weak = weakSelf(this)](const NSNotification&) {
+                                                      if (auto self = weak.lock()) self->onDarkLightModeChanged();
+                                                    });
   auto self = strongSelf(this);
   auto& router = VLRouterCenter::shared();
   router.registerTartget<VLLoginProtocol>(self);
@@ -117,10 +117,10 @@ nlohmann::json VLThemeMgr::vl_urlRequestInfo() {
 
 void VLThemeMgr::load() {
   VLURLHandlerClass handler{"VLThemeMgr", vl_urlRequestInfo(), {}};
-  handler.actions.push_back({"apply-user-appearance", "applyUserAppearanceFromXProc:",
-                             [](const nlohmann::json& payload) {
-                               if (auto target = vl_urlSharedTarget()) target->applyUserAppearanceFromXProc(payload);
-                             }});
+  handler.actions.push_back(
+      {"apply-user-appearance", "applyUserAppearanceFromXProc:", [](const nlohmann::json& payload) {
+         if (auto target = vl_urlSharedTarget()) target->applyUserAppearanceFromXProc(payload);
+       }});
   VLURLInvocationCenter::shared().registerHandlerClass(std::move(handler));
 }
 

@@ -8,8 +8,8 @@
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionHumanAvatarViewModel.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemAvatarModel.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVBModel.h"
-#include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionVideoFilterViewModel.h"
+#include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
 #include "ps/PSTypes.h"
 
 VLVirtualEffectsBackend& VLSTVirtualEffectsCopy::backend() {

@@ -101,13 +101,13 @@ struct VLSTVirtualEffectsCopy {
   using PageSections = VLSTPageSections;
   using Searchable = VLSTVirtualEffectsSearchable;
   // What the page's list makes, registered under the classes' names.
-  using PageItems = VLVEPageClasses<
-      VLSTVirtualEffectsCollectionViewVBItem, VLSTVirtualEffectsCollectionViewAvatarItem,
-      VLSTVirtualEffectsCollectionNavigateToWebSettingItem, VLSTVirtualEffectsCollectionViewVideoFilterItem,
-      VLSTVirtualEffectsCollectionViewColorItem, VLSTVirtualEffectsCollectionViewStudioEffectItem,
-      VLSTVirtualEffectsCollectionViewNewVideoItem, VLSTVirtualEffectsCollectionViewUnloginAvatarItem,
-      VLSTVirtualEffectsCollectionViewAppearanceItem, VLSTVirtualEffectsCollectionViewBannerItem,
-      VLSTVirtualEffectsCollectionViewVBActionItem>;
+  using PageItems =
+      VLVEPageClasses<VLSTVirtualEffectsCollectionViewVBItem, VLSTVirtualEffectsCollectionViewAvatarItem,
+                      VLSTVirtualEffectsCollectionNavigateToWebSettingItem,
+                      VLSTVirtualEffectsCollectionViewVideoFilterItem, VLSTVirtualEffectsCollectionViewColorItem,
+                      VLSTVirtualEffectsCollectionViewStudioEffectItem, VLSTVirtualEffectsCollectionViewNewVideoItem,
+                      VLSTVirtualEffectsCollectionViewUnloginAvatarItem, VLSTVirtualEffectsCollectionViewAppearanceItem,
+                      VLSTVirtualEffectsCollectionViewBannerItem, VLSTVirtualEffectsCollectionViewVBActionItem>;
   using PageHeaders = VLVEPageClasses<VLContentSupplementaryView, VLSTVirtualEffectsCollectionVideoHeadView>;
   using PageFooters = VLVEPageClasses<VLSTVirtualEffectsSwitchView, VLSTVirtualEffectsStudioEffectOpacityView>;
 

@@ -28,7 +28,8 @@ std::shared_ptr<VLSWhereSignCellView> AccountDevicesTestApi::card(std::int64_t r
 
 std::shared_ptr<VLSettingAccountDeviceCellView> AccountDevicesTestApi::olderRow(std::int64_t row) const {
   auto table = page_->tabDeviceList();
-  return table ? std::dynamic_pointer_cast<VLSettingAccountDeviceCellView>(table->viewAtColumnRow(0, row, true)) : nullptr;
+  return table ? std::dynamic_pointer_cast<VLSettingAccountDeviceCellView>(table->viewAtColumnRow(0, row, true))
+               : nullptr;
 }
 
 std::int64_t AccountDevicesTestApi::focusedRow() const {
@@ -53,7 +54,10 @@ std::optional<AccountDevicesTestApi::Sessions> AccountDevicesTestApi::sessions()
       lines.push_back(m.location());
       lines.push_back(m.os());
     }
-    s.cards.push_back({r, list->tableViewHeightOfRow(table, r), imageName(cell->deviceTypeImageView()->image()), lines,
+    s.cards.push_back({r,
+                       list->tableViewHeightOfRow(table, r),
+                       imageName(cell->deviceTypeImageView()->image()),
+                       lines,
                        cell->toolTip(),
                        {button->isEnabled(), button->isHidden(), button->toolTip(), button->accessibilityLabel()}});
   }

@@ -157,9 +157,7 @@ std::vector<AccountPageTestApi::ViewText> AccountPageTestApi::viewTexts(const Un
   return out;
 }
 
-bool AccountPageTestApi::masked() const {
-  return page_->maskEmailButton() && page_->maskEmailButton()->state() == 0;
-}
+bool AccountPageTestApi::masked() const { return page_->maskEmailButton() && page_->maskEmailButton()->state() == 0; }
 
 AccountPageTestApi::Popover AccountPageTestApi::popover() const {
   bool made = page_->textField() != nullptr;

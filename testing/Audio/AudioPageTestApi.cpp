@@ -37,7 +37,8 @@ AudioPageTestApi AudioPageTestApi::current() { return AudioPageTestApi(VLVUISett
 
 Result<AudioPageTestApi> AudioPageTestApi::open(SettingWindowTestApi& window, const std::string& deeplink) {
   window.show(VLSettingTabIDAudio, deeplink);
-  if (!window.shownPage<VLSettingAudioViewController>()) return Result<AudioPageTestApi>::refused("the Audio page is not shown");
+  if (!window.shownPage<VLSettingAudioViewController>())
+    return Result<AudioPageTestApi>::refused("the Audio page is not shown");
   auto page = current();
   if (!page.controller_) return Result<AudioPageTestApi>::refused(kNoController);
   return page;
@@ -46,9 +47,12 @@ Result<AudioPageTestApi> AudioPageTestApi::open(SettingWindowTestApi& window, co
 Result<AudioFlags> AudioPageTestApi::flags() const {
   auto& c = controller_;
   if (!c) return Result<AudioFlags>::refused(kNoController);
-  return AudioFlags{c->isUnifiedAudioSettingBackend(),         c->isAudioSmartRecognitionEnable(),
-                    c->isAgreedAudioSmartRecognitionDisclaimer(), c->isAgreePersonalVoiceDiscliamer(),
-                    c->isFTUPersonalizedVoiceIsolation(),        c->isInMeeting()};
+  return AudioFlags{c->isUnifiedAudioSettingBackend(),
+                    c->isAudioSmartRecognitionEnable(),
+                    c->isAgreedAudioSmartRecognitionDisclaimer(),
+                    c->isAgreePersonalVoiceDiscliamer(),
+                    c->isFTUPersonalizedVoiceIsolation(),
+                    c->isInMeeting()};
 }
 
 void AudioPageTestApi::setDisclaimerAgreed(bool agreed) {

@@ -18,7 +18,8 @@ std::optional<VoicePrintTip> VoicePrintDialogTestApi::tip() const {
 }
 
 VoicePrintDialogState VoicePrintDialogTestApi::state() const {
-  return {dialog_->voicePrintState(), dialog_->recordBtn()->title(), tip(), dialog_->microphoneIndeicator()->intValue()};
+  return {dialog_->voicePrintState(), dialog_->recordBtn()->title(), tip(),
+          dialog_->microphoneIndeicator()->intValue()};
 }
 
 }  // namespace velt_testing

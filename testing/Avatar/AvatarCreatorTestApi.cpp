@@ -20,7 +20,10 @@ std::string contentName(const typename Copy::Manager& mgr) {
   auto type = mgr.contentType();
   if (type == 0) return "none";
   if constexpr (Copy::kMain) return type == 1 ? "cartoon editor" : type == 2 ? "realistic flow" : "no page";
-  return type == 1 ? "photo-generated screens" : type == 2 ? "cartoon editor" : type == 3 ? "realistic flow" : "no page";
+  return type == 1   ? "photo-generated screens"
+         : type == 2 ? "cartoon editor"
+         : type == 3 ? "realistic flow"
+                     : "no page";
 }
 
 // The photo-generated screens the meeting's window shows.
@@ -56,7 +59,9 @@ Result<> AvatarCreatorTestApi<Copy>::click(const std::string& button) {
   const auto& editor = mgr.viewControllerIfAny();
   bool editorShown = editor && editor->view()->superview();
   if (auto prompt = editorShown ? editor->exitView() : nullptr; prompt && prompt->isVisible()) {
-    std::string title = button == "exit" ? localizedString(kExitTitle) : button == "keep" ? localizedString(kKeepTitle) : button;
+    std::string title = button == "exit"   ? localizedString(kExitTitle)
+                        : button == "keep" ? localizedString(kKeepTitle)
+                                           : button;
     if (!prompt->pressButtonForTesting(title)) return Result<>::refused("no such button on the prompt");
   } else if (editorShown && (button == "Apply" || button == editor->doneButton()->title())) {
     editor->doneButton()->performClick();

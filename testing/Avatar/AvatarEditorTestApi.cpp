@@ -26,8 +26,9 @@ AvatarEditorTestApi<Copy> AvatarEditorTestApi<Copy>::placeAlone(
   auto editor = Controller::make();
   editor->setDelegate(std::move(delegate));
   auto root = editor->view();
-  root->setFrame({{(kWindowFrame.size.width - kEditorSize.width) / 2, (kWindowFrame.size.height - kEditorSize.height) / 2},
-                  kEditorSize});
+  root->setFrame(
+      {{(kWindowFrame.size.width - kEditorSize.width) / 2, (kWindowFrame.size.height - kEditorSize.height) / 2},
+       kEditorSize});
   auto* host = dynamic_cast<VLAlertWindowHost*>(pageWindow.get());
   if (scene != 3 && host) {
     host->setAlertWindow(window);

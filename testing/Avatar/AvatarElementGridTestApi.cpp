@@ -137,7 +137,8 @@ AvatarGridState AvatarElementGridTestApi<Copy>::state() const {
     if (container.needsDisplay()) container.display();
     auto root = std::dynamic_pointer_cast<typename Copy::ItemView>(cell->view());
     std::string ring = "none";
-    if (root && root->borderColor()) ring = *root->borderColor() == VLHexColor(0x0E72EB, 0x4F9AF7) ? "selected" : "hover";
+    if (root && root->borderColor())
+      ring = *root->borderColor() == VLHexColor(0x0E72EB, 0x4F9AF7) ? "selected" : "hover";
     std::string look = "picture";
     if (container.showError())
       look = "error";

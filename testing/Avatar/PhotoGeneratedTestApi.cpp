@@ -16,11 +16,16 @@ using Flow = VLPhotoGeneratedAvatarController;
 
 std::string screenName(std::uint64_t type) {
   switch (type) {
-    case Flow::kInitialScreen: return "initial";
-    case Flow::kPhotoedScreen: return "picture taken";
-    case Flow::kSelectedImageScreen: return "image selected";
-    case Flow::kCreatingScreen: return "being built";
-    default: return "none";
+    case Flow::kInitialScreen:
+      return "initial";
+    case Flow::kPhotoedScreen:
+      return "picture taken";
+    case Flow::kSelectedImageScreen:
+      return "image selected";
+    case Flow::kCreatingScreen:
+      return "being built";
+    default:
+      return "none";
   }
 }
 
@@ -35,7 +40,8 @@ std::optional<PhotoGeneratedPicture> received() {
   auto left = picture->pixelAt(picture->width / 4, middle), right = picture->pixelAt(picture->width * 3 / 4, middle);
   std::string look = "as chosen";
   if (left == egret_controls::kCapturePatternRight && right == egret_controls::kCapturePatternLeft) look = "mirrored";
-  if (left == egret_controls::kCapturePatternLeft && right == egret_controls::kCapturePatternRight) look = "not mirrored";
+  if (left == egret_controls::kCapturePatternLeft && right == egret_controls::kCapturePatternRight)
+    look = "not mirrored";
   return PhotoGeneratedPicture{static_cast<long>(picture->width), static_cast<long>(picture->height), look};
 }
 
@@ -71,9 +77,9 @@ PhotoGeneratedScreens PhotoGeneratedTestApi::screens() const {
   out.spinner = flow.creatingController()->loadingIndicator()->isAnimating();
   switch (flow.contentType()) {
     case Flow::kInitialScreen:
-      out.initial = PhotoGeneratedScreens::Initial{initial->contentType(),
-                                                   tip->isHidden() ? "" : tip->errorString().value_or(""),
-                                                   !initial->noCameraView()->isHidden()};
+      out.initial =
+          PhotoGeneratedScreens::Initial{initial->contentType(), tip->isHidden() ? "" : tip->errorString().value_or(""),
+                                         !initial->noCameraView()->isHidden()};
       out.buttons = {button(initial->selectImageButton()), button(initial->buildAvatarButton()),
                      button(initial->takePictureButton())};
       break;
@@ -86,7 +92,8 @@ PhotoGeneratedScreens PhotoGeneratedTestApi::screens() const {
                      button(flow.selectedImageController()->useImageButton())};
       const auto& image = flow.selectedImageController()->selectedImage();
       if (image)
-        out.image = std::pair<long, long>{static_cast<long>(image->size().width), static_cast<long>(image->size().height)};
+        out.image =
+            std::pair<long, long>{static_cast<long>(image->size().width), static_cast<long>(image->size().height)};
       break;
     }
     case Flow::kCreatingScreen:

@@ -16,9 +16,15 @@ void DiagnosticsWindowTestApi::open(Opener by) {
 void DiagnosticsWindowTestApi::request(Request what, const std::string& url) {
   auto m = VLNetworkDiagnosticManager::sharedInstance();
   switch (what) {
-    case Request::DataViewer: m->openDataViewerTab(); break;
-    case Request::TestMeeting: m->runTestMeeting(); break;
-    case Request::CertTest: m->macNotifyTestCert(url); break;
+    case Request::DataViewer:
+      m->openDataViewerTab();
+      break;
+    case Request::TestMeeting:
+      m->runTestMeeting();
+      break;
+    case Request::CertTest:
+      m->macNotifyTestCert(url);
+      break;
   }
 }
 

@@ -65,9 +65,7 @@ Result<bool> AnimalAvatarsTestApi::click(const std::string& name) {
 }
 
 void AnimalAvatarsTestApi::flipSwitch() {
-  std::visit(
-      [](const auto& section) { flipSectionSwitch(*section); },
-      section_);
+  std::visit([](const auto& section) { flipSectionSwitch(*section); }, section_);
 }
 
 }  // namespace velt_testing

@@ -17,11 +17,16 @@ constexpr AppearanceRow kRows[] = {AppearanceRow::TouchUp, AppearanceRow::LowLig
 template <class Tile>
 std::shared_ptr<VLVEVideoSettingItem> rowOf(Tile& tile, AppearanceRow row) {
   switch (row) {
-    case AppearanceRow::TouchUp: return tile.touchUpItem();
-    case AppearanceRow::LowLight: return tile.lightAdaptionItem();
-    case AppearanceRow::PortraitLighting: return tile.portraitLightingItem();
-    case AppearanceRow::AutoFraming: return tile.autoFrameItem();
-    case AppearanceRow::PoseCorrection: return tile.poseCorrectionItem();
+    case AppearanceRow::TouchUp:
+      return tile.touchUpItem();
+    case AppearanceRow::LowLight:
+      return tile.lightAdaptionItem();
+    case AppearanceRow::PortraitLighting:
+      return tile.portraitLightingItem();
+    case AppearanceRow::AutoFraming:
+      return tile.autoFrameItem();
+    case AppearanceRow::PoseCorrection:
+      return tile.poseCorrectionItem();
   }
   return nullptr;
 }
@@ -29,11 +34,15 @@ std::shared_ptr<VLVEVideoSettingItem> rowOf(Tile& tile, AppearanceRow row) {
 template <class Tile>
 std::shared_ptr<PVLSliderView> sliderOf(Tile& tile, AppearanceRow row) {
   switch (row) {
-    case AppearanceRow::TouchUp: return tile.touchUpSlider();
-    case AppearanceRow::LowLight: return tile.lightAdaptionSlider();
-    case AppearanceRow::PoseCorrection: return tile.poseCorrectionSlider();
+    case AppearanceRow::TouchUp:
+      return tile.touchUpSlider();
+    case AppearanceRow::LowLight:
+      return tile.lightAdaptionSlider();
+    case AppearanceRow::PoseCorrection:
+      return tile.poseCorrectionSlider();
     case AppearanceRow::PortraitLighting:
-    case AppearanceRow::AutoFraming: break;
+    case AppearanceRow::AutoFraming:
+      break;
   }
   return nullptr;
 }
@@ -51,7 +60,8 @@ AppearanceTileState read(Tile& tile, double height) {
                          row.toggleView()->boolValue(),
                          row.helpButton()->isHidden() ? std::string() : row.helpButton()->helpString(),
                          std::nullopt};
-    if (auto slider = sliderOf(tile, name)) r.slider = AppearanceSlider{!slider->isHidden(), slider->isEnabled(), slider->intValue()};
+    if (auto slider = sliderOf(tile, name))
+      r.slider = AppearanceSlider{!slider->isHidden(), slider->isEnabled(), slider->intValue()};
     s.rows.push_back(std::move(r));
   }
   auto& popUp = *tile.lightAdaptionPopUpButton();

@@ -63,8 +63,7 @@ struct AvatarWindowMask {
 // What an avatar tile of a section shows; kind names it ("none", "animal", ...).
 struct AvatarTileState {
   std::string kind, name;
-  bool selected = false, effective = false, lastUsed = false, dataReady = false, downloading = false,
-       disabled = false;
+  bool selected = false, effective = false, lastUsed = false, dataReady = false, downloading = false, disabled = false;
   std::string tip;
 };
 

@@ -139,8 +139,8 @@ AvatarNotices AvatarTilesTestApi::notices() {
     out.card = AvatarSignedOutCard{card->gatedAvatarLabel()->stringValue(), card->gatedAvatarTextLabel()->stringValue(),
                                    !card->signInButton()->isHidden(), card->learnMoreButton()->title()};
   if (auto web = shown<VLVECollectionNavigateToWebSettingItem>(any))
-    out.webSettings = AvatarWebSettingsTile{web->text(), web->descriptionLabel()->stringValue(),
-                                            web->gotoSettingButton()->title()};
+    out.webSettings =
+        AvatarWebSettingsTile{web->text(), web->descriptionLabel()->stringValue(), web->gotoSettingButton()->title()};
   return out;
 }
 
@@ -196,11 +196,14 @@ std::optional<HostPageAvatarsTestApi> HostPageAvatarsTestApi::of(const std::shar
 }
 
 void HostPageAvatarsTestApi::openEditor() {
-  std::static_pointer_cast<VLVirtualEffectsViewController>(page_)->humanAvatarSection()->showHumanAvatarWindow({-1, -1});
+  std::static_pointer_cast<VLVirtualEffectsViewController>(page_)->humanAvatarSection()->showHumanAvatarWindow(
+      {-1, -1});
 }
 
 bool HostPageAvatarsTestApi::editorOpen() const {
-  return std::static_pointer_cast<VLVirtualEffectsViewController>(page_)->humanAvatarSection()->isHumanAvatarWindowShowing();
+  return std::static_pointer_cast<VLVirtualEffectsViewController>(page_)
+      ->humanAvatarSection()
+      ->isHumanAvatarWindowShowing();
 }
 
 std::optional<AvatarWindowMaskTestApi> HostPageAvatarsTestApi::mask() const {

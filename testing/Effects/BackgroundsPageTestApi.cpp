@@ -5,9 +5,9 @@
 #include "Foundation/NSNotificationCenter.h"
 #include "Starling/VLContentSupplementaryView.h"
 #include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
-#include "VirtualEffects/View/VLVECollectionVideoHeadView.h"
-#include "VirtualEffects/View/VLVECollectionNavigateToWebSettingItem.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsCollectionNavigateToWebSettingItem.h"
+#include "VirtualEffects/View/VLVECollectionNavigateToWebSettingItem.h"
+#include "VirtualEffects/View/VLVECollectionVideoHeadView.h"
 #include "VirtualEffects/View/VLVECollectionViewVBActionItem.h"
 #include "VirtualEffects/View/VLVirtualEffectsCollectionViewVBItem.h"
 #include "VirtualEffects/View/VLVirtualEffectsSwitchView.h"
@@ -26,7 +26,8 @@ template <class F>
 bool withBackgrounds(VLVirtualEffectsPage& page, F&& call) {
   for (const auto& section : page.sections()) {
     if (auto meeting = std::dynamic_pointer_cast<VLVECollectionVBViewModel>(section)) return call(*meeting), true;
-    if (auto main = std::dynamic_pointer_cast<VLSTVirtualEffectsCollectionVBViewModel>(section)) return call(*main), true;
+    if (auto main = std::dynamic_pointer_cast<VLSTVirtualEffectsCollectionVBViewModel>(section))
+      return call(*main), true;
   }
   return false;
 }
@@ -67,7 +68,8 @@ std::shared_ptr<VLVirtualEffectsCollectionViewItem> tileAt(VLVirtualEffectsPage&
 // What the tile on screen (else the one just made) shows beyond its model.
 EffectsTileLooks looksOf(VLVirtualEffectsPage& page, const NSIndexPath& at,
                          std::shared_ptr<VLVirtualEffectsCollectionViewItem> tile) {
-  if (auto shown = std::dynamic_pointer_cast<VLVirtualEffectsCollectionViewItem>(page.collectionView()->itemAtIndexPath(at));
+  if (auto shown =
+          std::dynamic_pointer_cast<VLVirtualEffectsCollectionViewItem>(page.collectionView()->itemAtIndexPath(at));
       shown && shown->model() == tile->model())
     tile = shown;
   return EffectsTileTestApi(tile).looks();
@@ -84,7 +86,8 @@ std::vector<std::string> BackgroundsPageTestApi::tileNames(std::int64_t section)
 
 std::int64_t BackgroundsPageTestApi::tileNamed(std::int64_t section, const std::string& name) const {
   for (std::int64_t item = 0; item < page_->numberOfItemsInSection(section); ++item)
-    if (auto tile = tileAt(*page_, {section, item}); tile && tile->model() && tile->model()->name() == name) return item;
+    if (auto tile = tileAt(*page_, {section, item}); tile && tile->model() && tile->model()->name() == name)
+      return item;
   return -1;
 }
 
@@ -143,7 +146,8 @@ BackgroundsPage BackgroundsPageTestApi::describe() const {
       auto kind = vb->vbItemType();
       shown.tiles.push_back({model.name(), kind >= 0 && kind < kKindCount ? kKinds[kind] : "?", model.isSelected(),
                              model.showDisable(), model.showDisable() ? model.disableTip() : model.descriptionTip(),
-                             tile->vlAccessibilityValue(), tile->vlAccessibilityPosition(), looksOf(page, {i, item}, tile)});
+                             tile->vlAccessibilityValue(), tile->vlAccessibilityPosition(),
+                             looksOf(page, {i, item}, tile)});
     }
     shown.name = EffectsPageTestApi::sectionName(section);
     shown.header = header ? header->title() : std::string();

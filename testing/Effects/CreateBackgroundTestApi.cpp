@@ -46,10 +46,18 @@ Result<> CreateBackgroundTestApi::navigate(AIImageNavigation kind) {
   if (!web) return Result<>::refused("no web view");
   using Nav = SimulatedVAppWebView::Navigation;
   switch (kind) {
-    case AIImageNavigation::Start: web->playNavigationForTesting(Nav::Start); break;
-    case AIImageNavigation::Finish: web->playNavigationForTesting(Nav::Finish); break;
-    case AIImageNavigation::Fail: web->playNavigationForTesting(Nav::Fail); break;
-    case AIImageNavigation::Terminate: web->playNavigationForTesting(Nav::Terminate); break;
+    case AIImageNavigation::Start:
+      web->playNavigationForTesting(Nav::Start);
+      break;
+    case AIImageNavigation::Finish:
+      web->playNavigationForTesting(Nav::Finish);
+      break;
+    case AIImageNavigation::Fail:
+      web->playNavigationForTesting(Nav::Fail);
+      break;
+    case AIImageNavigation::Terminate:
+      web->playNavigationForTesting(Nav::Terminate);
+      break;
   }
   return Result<>::done();
 }
@@ -60,10 +68,10 @@ CreateBackgroundState CreateBackgroundTestApi::aiPage() const {
   if (!ai) return out;
   auto web = webViewOf(ai);
   AIImagePage shown;
-  shown.state = !ai->errorView()->isHidden()       ? "failed"
+  shown.state = !ai->errorView()->isHidden()          ? "failed"
                 : !ai->loadIndicator()->isAnimating() ? "shown"
-                : web                              ? "loading"
-                                                   : "waiting";
+                : web                                 ? "loading"
+                                                      : "waiting";
   shown.appId = ai->appId();
   shown.appType = ai->appType();
   shown.fires = ai->appIdFireCount();

@@ -186,8 +186,9 @@ EffectsFrames EffectsPageTestApi::frames() const {
   out.content = page_->collectionView()->frame().size.height;
   out.scrolled = scrolled();
   for (std::int64_t s = 0; s < page_->numberOfSections(); ++s) {
-    auto header = layout ? layout->layoutAttributesForSupplementaryViewOfKind(NSCollectionElementKindSectionHeader, {s, 0})
-                         : std::nullopt;
+    auto header = layout
+                      ? layout->layoutAttributesForSupplementaryViewOfKind(NSCollectionElementKindSectionHeader, {s, 0})
+                      : std::nullopt;
     out.sections.push_back({sectionName(*page_->sections()[static_cast<std::size_t>(s)]),
                             header ? std::optional<Frame>(frameOf(header->frame)) : std::nullopt});
   }
@@ -199,8 +200,9 @@ double EffectsPageTestApi::scrolled() const { return page_->imageScrollView()->c
 
 double EffectsPageTestApi::headerTop(std::int64_t section) const {
   auto layout = page_->collectionView()->collectionViewLayout();
-  auto a = layout ? layout->layoutAttributesForSupplementaryViewOfKind(NSCollectionElementKindSectionHeader, {section, 0})
-                  : std::nullopt;
+  auto a = layout
+               ? layout->layoutAttributesForSupplementaryViewOfKind(NSCollectionElementKindSectionHeader, {section, 0})
+               : std::nullopt;
   return a ? a->frame.origin.y : -1;
 }
 

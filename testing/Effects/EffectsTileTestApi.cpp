@@ -30,7 +30,8 @@ EffectsTileContents contentsOf(VLVECollectionViewContainerView& box) {
   out.gravity = layer.contentsGravity;
   out.veil = box.showDownload() && shownLayer(box.maskLayer());
   out.errorVeil = box.showDownloadError() && shownLayer(box.errorMaskLayer());
-  out.spinner = box.hasProgressIndicator() && box.progressIndicator()->superview() && box.progressIndicator()->isAnimating();
+  out.spinner =
+      box.hasProgressIndicator() && box.progressIndicator()->superview() && box.progressIndicator()->isAnimating();
   out.errorIcon = box.showDownloadError() && box.errorImageView()->superview() && !box.errorImageView()->isHidden();
   out.alpha = box.alphaValue();
   return out;
@@ -64,7 +65,8 @@ Result<> EffectsTileTestApi::pressRemove() {
 Result<std::shared_ptr<VLAlertPanel>> EffectsTileTestApi::shownPanel() const {
   auto tile = background();
   auto panel = tile ? tile->removeVbAlertPanel() : nullptr;
-  if (!panel || !panel->isVisible()) return Result<std::shared_ptr<VLAlertPanel>>::refused("no background confirmation on screen");
+  if (!panel || !panel->isVisible())
+    return Result<std::shared_ptr<VLAlertPanel>>::refused("no background confirmation on screen");
   return panel;
 }
 
@@ -116,15 +118,16 @@ Result<EffectsTileFocus> EffectsTileTestApi::focus() {
 EffectsTileLooks EffectsTileTestApi::looks() const {
   const auto& v = *tile_->view();
   EffectsTileLooks looks{v.accessibilityRole(), v.accessibilityLabel(), tile_->accessibilityValueDescription(),
-                         v.accessibilityHelp(), std::nullopt, std::nullopt};
+                         v.accessibilityHelp(), std::nullopt,           std::nullopt};
   if (auto vb = background())
     looks.background = EffectsTileBackgroundMarks{!vb->videoImageView()->isHidden(), !vb->closeButton()->isHidden(),
                                                   contentsOf(*vb->imageContainerView())};
   if (auto action = std::dynamic_pointer_cast<VLVECollectionViewVBActionItem>(tile_)) {
     const auto& gradient = *action->gradientView();
     if (gradient.needsDisplay()) action->gradientView()->display();
-    looks.action = EffectsTileActionMarks{!action->disableMaskView()->isHidden(), static_cast<bool>(gradient.fillLayer()),
-                                          static_cast<bool>(gradient.borderLayer())};
+    looks.action =
+        EffectsTileActionMarks{!action->disableMaskView()->isHidden(), static_cast<bool>(gradient.fillLayer()),
+                               static_cast<bool>(gradient.borderLayer())};
   }
   return looks;
 }

@@ -53,9 +53,7 @@ Result<bool> FiltersSectionTestApi::click(const std::string& name) {
 }
 
 void FiltersSectionTestApi::flipSwitch() {
-  std::visit(
-      [](const auto& page) { flipSectionSwitch(*page->filterSection()); },
-      page_);
+  std::visit([](const auto& page) { flipSectionSwitch(*page->filterSection()); }, page_);
 }
 
 std::optional<NSIndexPath> FiltersSectionTestApi::placeOf(const std::string& name) const {
@@ -72,7 +70,7 @@ std::optional<NSIndexPath> FiltersSectionTestApi::placeOf(const std::string& nam
 }
 
 Result<std::optional<std::string>> FiltersSectionTestApi::remove(const std::shared_ptr<NSCollectionViewItem>& reached,
-                                                                  const std::string& answer, bool dontAsk) {
+                                                                 const std::string& answer, bool dontAsk) {
   using Answer = Result<std::optional<std::string>>;
   return std::visit(
       [&](const auto& page) -> Answer {

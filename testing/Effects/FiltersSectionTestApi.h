@@ -40,7 +40,8 @@ class FiltersSectionTestApi {
                                             const std::string& answer, bool dontAsk);
 
  private:
-  using Page = std::variant<std::shared_ptr<VLVirtualEffectsViewController>, std::shared_ptr<VLSTVirtualEffectsViewController>>;
+  using Page =
+      std::variant<std::shared_ptr<VLVirtualEffectsViewController>, std::shared_ptr<VLSTVirtualEffectsViewController>>;
   explicit FiltersSectionTestApi(Page page) : page_(std::move(page)) {}
   Page page_;
 };

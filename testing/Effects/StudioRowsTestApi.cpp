@@ -73,7 +73,10 @@ Result<long> StudioRowsTestApi::slide(std::int64_t section, double value) {
 
 StudioRow StudioRowsTestApi::row(std::int64_t section) const {
   auto& page = page_.page();
-  StudioRow out{EffectsPageTestApi::sectionName(*page.sections()[static_cast<std::size_t>(section)]), std::nullopt, {}, std::nullopt};
+  StudioRow out{EffectsPageTestApi::sectionName(*page.sections()[static_cast<std::size_t>(section)]),
+                std::nullopt,
+                {},
+                std::nullopt};
   if (auto header = std::dynamic_pointer_cast<VLContentSupplementaryView>(
           page_.supplementaryOrFresh(NSCollectionElementKindSectionHeader, section)))
     out.header = header->title();

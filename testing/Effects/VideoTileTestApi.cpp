@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "testing/Effects/VideoTabTileLayout.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsCollectionViewNewVideoItem.h"
 #include "VirtualEffects/View/VLVECollectionViewNewVideoItem.h"
 #include "VirtualEffects/View/VLVirtualEffectsVideoTile.h"
+#include "testing/Effects/VideoTabTileLayout.h"
 
 namespace velt_testing {
 
@@ -31,9 +31,12 @@ Result<> VideoTileTestApi::check(Box which) {
 
 const std::shared_ptr<VLCheckButton>& VideoTileTestApi::buttonOf(Box box) const {
   switch (box) {
-    case Box::Hd: return tile_->hdItem();
-    case Box::Ratio: return tile_->originalRatioItem();
-    case Box::Mirror: break;
+    case Box::Hd:
+      return tile_->hdItem();
+    case Box::Ratio:
+      return tile_->originalRatioItem();
+    case Box::Mirror:
+      break;
   }
   return tile_->mirrorItem();
 }

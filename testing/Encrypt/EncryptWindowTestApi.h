@@ -44,8 +44,8 @@ class EncryptWindowTestApi {
     std::string title, text;
     std::vector<Button> buttons;  // as the bar shows them, left to right
     Slot slot = Slot::Empty;
-    std::optional<std::string> alert;     // the confirmation's text, in the slot
-    std::optional<MoreInfo> moreInfo;     // in the slot
+    std::optional<std::string> alert;  // the confirmation's text, in the slot
+    std::optional<MoreInfo> moreInfo;  // in the slot
     std::vector<std::string> toasts;
   };
 

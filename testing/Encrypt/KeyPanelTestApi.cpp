@@ -82,7 +82,8 @@ KeyPanelTestApi::State KeyPanelTestApi::state() const {
   }
   auto spinner = p.loadingIndicator();
   s.making = spinner && !spinner->isHidden();
-  if (auto pasted = NSPasteboard::generalPasteboard().stringForType(NSPasteboardTypeString)) s.pasteboard = pasted->size();
+  if (auto pasted = NSPasteboard::generalPasteboard().stringForType(NSPasteboardTypeString))
+    s.pasteboard = pasted->size();
   return s;
 }
 

@@ -29,7 +29,7 @@ class KeyPanelTestApi {
     std::vector<std::size_t> groups;  // lengths
     long focus = 0;                   // the group with the keyboard, from 1; 0 for none
     bool complete = false;
-    bool making = false;  // the spinner stands in for the key
+    bool making = false;                    // the spinner stands in for the key
     std::optional<std::size_t> pasteboard;  // the pasteboard text's length
   };
 

@@ -13,9 +13,12 @@ constexpr const char* kNoSuchWallpaper = "no such wallpaper";
 WallpaperDownload downloadOf(VLTapestrySettingViewController::DownloadState d) {
   using Download = VLTapestrySettingViewController::DownloadState;
   switch (d) {
-    case Download::Succeeded: return WallpaperDownload::Downloaded;
-    case Download::Failed: return WallpaperDownload::Failed;
-    case Download::None: break;
+    case Download::Succeeded:
+      return WallpaperDownload::Downloaded;
+    case Download::Failed:
+      return WallpaperDownload::Failed;
+    case Download::None:
+      break;
   }
   return WallpaperDownload::None;
 }
@@ -37,7 +40,9 @@ Result<> WallpaperGalleryTestApi::retry(std::size_t index) {
   return gallery_->retryItemForTesting(index) ? Result<>::done() : Result<>::refused(kNoSuchWallpaper);
 }
 
-void WallpaperGalleryTestApi::setLayout(unsigned long contentMode) { gallery_->changeContentModeForTesting(contentMode); }
+void WallpaperGalleryTestApi::setLayout(unsigned long contentMode) {
+  gallery_->changeContentModeForTesting(contentMode);
+}
 
 void WallpaperGalleryTestApi::close() { VLSettingMeetingTab::shared()->closeTapestrySettingWindow(); }
 
@@ -61,7 +66,8 @@ Result<WallpaperGalleryTestApi::State> WallpaperGalleryTestApi::state() const {
   s.transparency = gallery_->transparency();
   s.contentMode = gallery_->contentMode();
   for (const auto& item : gallery_->dataItems())
-    s.items.push_back({item->wallpaperID, item->title, item->path, downloadOf(gallery_->downloadStateForID(item->wallpaperID))});
+    s.items.push_back(
+        {item->wallpaperID, item->title, item->path, downloadOf(gallery_->downloadStateForID(item->wallpaperID))});
   if (const auto& selected = gallery_->selectedModel()) s.selected = selected->wallpaperID;
   s.reports = gallery_->reportsForTesting();
   return s;

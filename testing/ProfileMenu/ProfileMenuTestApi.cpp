@@ -78,7 +78,9 @@ void ProfileMenuTestApi::pressKey(Target target, std::uint16_t code) {
 
 void ProfileMenuTestApi::setStatusEditable(bool on) { controller_->setIsStatusMessageEditable(on); }
 
-void ProfileMenuTestApi::typeStatus(const std::string& text) { controller_->statusMessageField()->typeTextForTesting(text); }
+void ProfileMenuTestApi::typeStatus(const std::string& text) {
+  controller_->statusMessageField()->typeTextForTesting(text);
+}
 
 void ProfileMenuTestApi::endStatus() { controller_->statusMessageField()->performClick(); }
 
@@ -132,7 +134,8 @@ ProfileMenuTestApi::State ProfileMenuTestApi::state() const {
               header->accessibilityHelp()};
   s.statusRowRole = c.statusMessageView()->accessibilityRoleDescription();
   s.statusRowLabel = c.statusMessageView()->accessibilityLabel();
-  s.field = {field->stringValue(), field->isEnabled(), field->isEditable(), field->toolTip(), field->accessibilityValue()};
+  s.field = {field->stringValue(), field->isEnabled(), field->isEditable(), field->toolTip(),
+             field->accessibilityValue()};
   s.selectPrevious = menu->selectPreviousCount();
   s.selectNext = menu->selectNextCount();
   return s;

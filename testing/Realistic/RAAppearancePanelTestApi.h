@@ -34,11 +34,11 @@ class RAAppearancePanelTestApi {
     if (!content_) return none<RAContentState>();
     auto& c = *content_;
     const auto& popUp = c.lightAdaptionPopUpButton();
-    return RAContentState{{row(c.touchUpItem()), row(c.lightAdaptionItem()), row(c.portraitLightingItem()),
-                           row(c.autoFrameItem())},
-                          slider(c.touchUpSlider()),
-                          slider(c.lightAdaptionSlider()),
-                          {popUp->items()[popUp->selectedIndex()]->label(), !popUp->isHidden(), popUp->isEnabled()}};
+    return RAContentState{
+        {row(c.touchUpItem()), row(c.lightAdaptionItem()), row(c.portraitLightingItem()), row(c.autoFrameItem())},
+        slider(c.touchUpSlider()),
+        slider(c.lightAdaptionSlider()),
+        {popUp->items()[popUp->selectedIndex()]->label(), !popUp->isHidden(), popUp->isEnabled()}};
   }
 
   // touch-up, low-light, portrait or auto-framing.

@@ -41,7 +41,7 @@ class RAChooseStepTestApi {
   Answer click(const std::string& name) {
     if (!step()) return none();
     if (choose_) {
-      std::shared_ptr<VLButton> button = name == "Realistic" ? choose_->realisticButton()
+      std::shared_ptr<VLButton> button = name == "Realistic"  ? choose_->realisticButton()
                                          : name == "Stylized" ? choose_->stylizedButton()
                                          : name == "Cartoon"  ? choose_->cartoonButton()
                                          : name == "Continue" ? choose_->continueButton()

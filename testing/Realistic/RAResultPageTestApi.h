@@ -57,8 +57,8 @@ class RAResultPageTestApi {
       out.push_back("loading image " + (image->image() ? image->image()->name() : std::string("none")) + " at " +
                     rect(image->frame()));
       out.push_back(spin ? "animation spin " + spin->keyPath + " by " + NSStringWithFormat("%.5f", spin->byValue) +
-                               " every " + number(spin->duration) + " s, running, about " +
-                               number(layer.position.x) + "," + number(layer.position.y)
+                               " every " + number(spin->duration) + " s, running, about " + number(layer.position.x) +
+                               "," + number(layer.position.y)
                          : std::string("animation none"));
       out.push_back("tip \"" + generating->descriptionLabel()->stringValue() + "\" at " +
                     rect(generating->descriptionLabel()->frame()));

@@ -60,7 +60,8 @@ class RAVerifyStepTestApi {
     if (!page_) return Result<>::refused("step 5 is not shown");
     auto b = button(title);
     if (!b) return Result<>::refused("no button " + title);
-    if (b->isHidden() || !b->isEnabled()) return Result<>::refused(title + " is " + (b->isHidden() ? "hidden" : "disabled"));
+    if (b->isHidden() || !b->isEnabled())
+      return Result<>::refused(title + " is " + (b->isHidden() ? "hidden" : "disabled"));
     b->performClick();
     return Result<>::done();
   }

@@ -77,30 +77,54 @@ struct MeetingRACopy {
   static bool seed(const nlohmann::json& seed) { return egret_controls::seedRealisticAvatars(seed); }
   static const char* name(RARequest r) {
     switch (r) {
-      case RARequest::Support: return "CanSupportPhotorealisticAvatar";
-      case RARequest::EffectOpened: return "IsPhotorealisticAvatarEffectOpened";
-      case RARequest::VirtualCamera: return "IsThirdPartyVirtualCamera";
-      case RARequest::ModelDownloaded: return "IsVideoModelDownloaded";
-      case RARequest::ModelDownloading: return "IsVideoModelDownloading";
-      case RARequest::ModelDownload: return "DownloadVideoModel";
-      case RARequest::AvatarCount: return "GetAvatarCount";
-      case RARequest::Remove: return "RemoveAvatar";
-      case RARequest::DataReady: return "IsAvatarDataReady";
-      case RARequest::Downloading: return "IsDownloadingAvatar";
-      case RARequest::Download: return "DownloadAvatar";
-      case RARequest::Upload: return "UploadPhoto";
-      case RARequest::Generate: return "GenerateAvatar";
-      case RARequest::Moderation: return "GetImageModerationState";
-      case RARequest::EnableVerify: return "EnableBioInfoVerify";
-      case RARequest::UpdateVerify: return "UpdateBioInfoVerifyMode";
-      case RARequest::DisableVerify: return "DisableBioInfoVerify";
-      case RARequest::ElementCount: return "GetElementCount";
-      case RARequest::GarmentDownloaded: return "IsGarmentPreviewDownloaded";
-      case RARequest::GarmentDownloading: return "IsGarmentPreviewDownloading";
-      case RARequest::Snapshot: return "GetWindowPicture";
-      case RARequest::CreateMode: return "EnablePhotoAvatarCreateMode";
-      case RARequest::PreviewSetting: return "SetPreviewPhotorealisticAvatarSetting";
-      case RARequest::GarmentDownload: return "DownloadGarmentPreview";
+      case RARequest::Support:
+        return "CanSupportPhotorealisticAvatar";
+      case RARequest::EffectOpened:
+        return "IsPhotorealisticAvatarEffectOpened";
+      case RARequest::VirtualCamera:
+        return "IsThirdPartyVirtualCamera";
+      case RARequest::ModelDownloaded:
+        return "IsVideoModelDownloaded";
+      case RARequest::ModelDownloading:
+        return "IsVideoModelDownloading";
+      case RARequest::ModelDownload:
+        return "DownloadVideoModel";
+      case RARequest::AvatarCount:
+        return "GetAvatarCount";
+      case RARequest::Remove:
+        return "RemoveAvatar";
+      case RARequest::DataReady:
+        return "IsAvatarDataReady";
+      case RARequest::Downloading:
+        return "IsDownloadingAvatar";
+      case RARequest::Download:
+        return "DownloadAvatar";
+      case RARequest::Upload:
+        return "UploadPhoto";
+      case RARequest::Generate:
+        return "GenerateAvatar";
+      case RARequest::Moderation:
+        return "GetImageModerationState";
+      case RARequest::EnableVerify:
+        return "EnableBioInfoVerify";
+      case RARequest::UpdateVerify:
+        return "UpdateBioInfoVerifyMode";
+      case RARequest::DisableVerify:
+        return "DisableBioInfoVerify";
+      case RARequest::ElementCount:
+        return "GetElementCount";
+      case RARequest::GarmentDownloaded:
+        return "IsGarmentPreviewDownloaded";
+      case RARequest::GarmentDownloading:
+        return "IsGarmentPreviewDownloading";
+      case RARequest::Snapshot:
+        return "GetWindowPicture";
+      case RARequest::CreateMode:
+        return "EnablePhotoAvatarCreateMode";
+      case RARequest::PreviewSetting:
+        return "SetPreviewPhotorealisticAvatarSetting";
+      case RARequest::GarmentDownload:
+        return "DownloadGarmentPreview";
     }
     return "";
   }
@@ -124,7 +148,9 @@ struct MeetingRACopy {
   // or at once from the host's thread.
   static void generated(std::uint32_t result, VLRAAvatarId id, bool fromHostThread = false) {
     egret_controls::postRealisticAvatarEvent(
-        [=](VLRealisticAvatarProtocol& t) { t.onGeneratePhotorealisticAvatar(result, {id.type, id.index}); },
+        [=](VLRealisticAvatarProtocol& t) {
+          t.onGeneratePhotorealisticAvatar(result, {id.type, id.index});
+        },
         fromHostThread);
   }
   // The likeness check's status and internal errors as the host posts them:
@@ -139,8 +165,9 @@ struct MeetingRACopy {
         fromHostThread);
   }
   static void postVerifyError(std::int32_t code, const std::string& = "") {
-    egret_controls::postRealisticAvatarEvent(
-        [code](VLRealisticAvatarProtocol& t) { t.onBioInfoVerifyInternalError({nullptr, code}); });
+    egret_controls::postRealisticAvatarEvent([code](VLRealisticAvatarProtocol& t) {
+      t.onBioInfoVerifyInternalError({nullptr, code});
+    });
   }
   // The service taken away whole, and the interfaces one by one.
   static void removeService() { egret_controls::setMeetingPresent(false); }
@@ -167,22 +194,38 @@ struct MainRACopy {
   static bool seed(const nlohmann::json& seed) { return ps_controls::seedRealisticAvatars(seed); }
   static const char* name(RARequest r) {
     switch (r) {
-      case RARequest::Support: return "IsSupportPhotorealisticAvatar";
-      case RARequest::EffectOpened: return "IsPhotorealisticAvatar";
-      case RARequest::AvatarCount: return "GetPhotorealisticAvatarCount";
-      case RARequest::Remove: return "RemovePhotorealisticAvatar";
-      case RARequest::DataReady: return "IsPhotorealisticAvatarDataReady";
-      case RARequest::Downloading: return "IsDownloadingPhotorealisticAvatar";
-      case RARequest::Download: return "DownloadPhotorealisticAvatar";
-      case RARequest::Upload: return "UploadPhotorealisticAvatarPhoto";
-      case RARequest::Generate: return "GeneratePhotorealisticAvatar";
-      case RARequest::Moderation: return "GetImageModerationStatus";
-      case RARequest::EnableVerify: return "StartBioInfoVerify";
-      case RARequest::UpdateVerify: return "UpdateBioInfoVerify";
-      case RARequest::DisableVerify: return "StopBioInfoVerify";
-      case RARequest::Snapshot: return "Snapshot";
-      case RARequest::PreviewSetting: return "SetPreviewPhotorealisticAvatarConfig";
-      default: return MeetingRACopy::name(r);
+      case RARequest::Support:
+        return "IsSupportPhotorealisticAvatar";
+      case RARequest::EffectOpened:
+        return "IsPhotorealisticAvatar";
+      case RARequest::AvatarCount:
+        return "GetPhotorealisticAvatarCount";
+      case RARequest::Remove:
+        return "RemovePhotorealisticAvatar";
+      case RARequest::DataReady:
+        return "IsPhotorealisticAvatarDataReady";
+      case RARequest::Downloading:
+        return "IsDownloadingPhotorealisticAvatar";
+      case RARequest::Download:
+        return "DownloadPhotorealisticAvatar";
+      case RARequest::Upload:
+        return "UploadPhotorealisticAvatarPhoto";
+      case RARequest::Generate:
+        return "GeneratePhotorealisticAvatar";
+      case RARequest::Moderation:
+        return "GetImageModerationStatus";
+      case RARequest::EnableVerify:
+        return "StartBioInfoVerify";
+      case RARequest::UpdateVerify:
+        return "UpdateBioInfoVerify";
+      case RARequest::DisableVerify:
+        return "StopBioInfoVerify";
+      case RARequest::Snapshot:
+        return "Snapshot";
+      case RARequest::PreviewSetting:
+        return "SetPreviewPhotorealisticAvatarConfig";
+      default:
+        return MeetingRACopy::name(r);
     }
   }
   static void answer(RARequest r, std::int64_t value) { ps_controls::setAnswer(name(r), value); }
@@ -201,8 +244,9 @@ struct MainRACopy {
     return {s.avatarId.type, s.avatarId.index};
   }
   static void generated(std::uint32_t result, VLRAAvatarId id) {
-    ps_controls::fireSinks<ps::IPSVideoPhotorealisticAvatarConfigSink>(
-        [=](auto& sink) { sink.OnGeneratePhotorealisticAvatar(result, {id.type, id.index}); });
+    ps_controls::fireSinks<ps::IPSVideoPhotorealisticAvatarConfigSink>([=](auto& sink) {
+      sink.OnGeneratePhotorealisticAvatar(result, {id.type, id.index});
+    });
   }
   // The settings service calls its device sinks on its own thread, for a camera.
   static void postVerifyStatus(std::int32_t status, bool = false, const std::string& camera = "") {
@@ -212,8 +256,9 @@ struct MainRACopy {
         [record, camera](auto& sink) { sink.OnBioInfoVerifyStatusChanged(camera, record); });
   }
   static void postVerifyError(std::int32_t code, const std::string& camera = "") {
-    ps_controls::fireSinks<ps::IPSVideoDeviceMgrSink>(
-        [code, camera](auto& sink) { sink.OnBioInfoVerifyInternalError(camera, {nullptr, code}); });
+    ps_controls::fireSinks<ps::IPSVideoDeviceMgrSink>([code, camera](auto& sink) {
+      sink.OnBioInfoVerifyInternalError(camera, {nullptr, code});
+    });
   }
   // The service goes away as when its process ends: the module lets go of it.
   static void removeService() {
@@ -221,9 +266,15 @@ struct MainRACopy {
     VLPSMgr::appMgrForScene(VLPSSceneDefault)->uninitPSApp();
   }
   static std::vector<std::string> interfaces() {
-    return {"IPSVideoAgent",          "IPSVideoConfig",           "IPSVideoPhotorealisticAvatarConfig",
-            "IPSMediaClient",         "IPSVideo3dAvatarConfig",   "IPSVideoDeviceMgr",
-            "IPSVideoDeviceController", "IPSRenderMgr",          "IPSRender"};
+    return {"IPSVideoAgent",
+            "IPSVideoConfig",
+            "IPSVideoPhotorealisticAvatarConfig",
+            "IPSMediaClient",
+            "IPSVideo3dAvatarConfig",
+            "IPSVideoDeviceMgr",
+            "IPSVideoDeviceController",
+            "IPSRenderMgr",
+            "IPSRender"};
   }
   static void remove(const std::string& interface, bool gone = true) {
     ps_controls::setInterfaceAvailable(interface, !gone);

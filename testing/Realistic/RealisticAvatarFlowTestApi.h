@@ -389,8 +389,8 @@ class RealisticAvatarFlowTestApi {
       auto grey = std::make_shared<NSImage>("photo", kVerifyPhoto);
       grey->setBitmap(std::make_shared<ImageIOBitmap>(
           ImageIOBitmap{static_cast<std::uint32_t>(kVerifyPhoto.width), static_cast<std::uint32_t>(kVerifyPhoto.height),
-                        std::vector<std::uint8_t>(static_cast<std::size_t>(kVerifyPhoto.width * kVerifyPhoto.height * 4),
-                                                  kVerifyGrey)}));
+                        std::vector<std::uint8_t>(
+                            static_cast<std::size_t>(kVerifyPhoto.width * kVerifyPhoto.height * 4), kVerifyGrey)}));
       verify->setPhoto(grey);
     }
     return Result<>::done();

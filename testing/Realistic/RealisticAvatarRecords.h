@@ -118,7 +118,7 @@ struct RAPhotoStepState {
   std::string tip;  // warning or information
   std::string tipText;
   bool take = false, upload = false;
-  std::string panel;  // never opened, shown or closed
+  std::string panel;              // never opened, shown or closed
   std::optional<bool> menuShown;  // none while there is no camera menu
   std::vector<RAMenuItem> menu;
 };

@@ -21,7 +21,8 @@ std::string kebab(const std::string& words) {
     if (c == '_') {
       if (!out.empty() && out.back() != '-') out += '-';
     } else if (std::isupper(c)) {
-      if (i > 0 && std::islower(static_cast<unsigned char>(words[i - 1])) && !out.empty() && out.back() != '-') out += '-';
+      if (i > 0 && std::islower(static_cast<unsigned char>(words[i - 1])) && !out.empty() && out.back() != '-')
+        out += '-';
       out += static_cast<char>(std::tolower(c));
     } else {
       out += static_cast<char>(c);
@@ -36,8 +37,7 @@ std::string idName(const std::string& id) { return kebab(id.rfind("VLHotkey", 0)
 std::string labelName(const std::string& key) {
   std::string k = key.rfind("LN_Hotkey_", 0) == 0 ? key.substr(10) : key;
   auto cut = k.find_last_of('_');
-  if (cut != std::string::npos && cut + 1 < k.size() &&
-      k.find_first_not_of("0123456789", cut + 1) == std::string::npos)
+  if (cut != std::string::npos && cut + 1 < k.size() && k.find_first_not_of("0123456789", cut + 1) == std::string::npos)
     k = k.substr(0, cut);
   return kebab(k);
 }
@@ -139,7 +139,8 @@ ShortcutsPageTestApi::State ShortcutsPageTestApi::state() const {
       auto recorder = cell->recorderNew();
       r.entry = idName(node ? node->representedString() : std::string());
       r.label = cell->textFieldNew()->stringValue();
-      r.combo = recorder->specifiedTitle().empty() ? recorder->hotkeyCombo().characterSymbol() : recorder->specifiedTitle();
+      r.combo =
+          recorder->specifiedTitle().empty() ? recorder->hotkeyCombo().characterSymbol() : recorder->specifiedTitle();
       r.conflict = recorder->isInvalid();
       r.warning = !cell->imageViewNew()->isHidden();
       r.editable = recorder->isEnabled();

@@ -119,12 +119,23 @@ std::string xmlEscaped(const std::string& text) {
       continue;
     }
     switch (code) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default: out.append(text, i, length);
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&apos;";
+        break;
+      default:
+        out.append(text, i, length);
     }
     i += length;
   }
@@ -192,7 +203,8 @@ class Writer {
     if (layer.hidden) return;
     if (layer.backgroundColor) fill(frame, *layer.backgroundColor, layer.cornerRadius);
     if (layer.contents) image(*layer.contents, frame, 1);
-    if (layer.borderWidth > 0 && layer.borderColor) stroke(frame, *layer.borderColor, layer.borderWidth, layer.cornerRadius);
+    if (layer.borderWidth > 0 && layer.borderColor)
+      stroke(frame, *layer.borderColor, layer.borderWidth, layer.cornerRadius);
   }
 
   // What the view's drawing code records, moved from its bounds to the window.
@@ -250,7 +262,8 @@ class Writer {
     if (button->image()) image(*button->image(), fitted(*button->image(), frame), 1);
     if (!kit || kit->imagePosition() != 1) {
       NSSize size = NSAttributedString(button->title(), button->font()).size();
-      NSRect centred{{frame.origin.x, frame.origin.y + (frame.size.height - size.height) / 2}, {frame.size.width, size.height}};
+      NSRect centred{{frame.origin.x, frame.origin.y + (frame.size.height - size.height) / 2},
+                     {frame.size.width, size.height}};
       text(centred, button->title(), button->font(), NSColor(), 1);
     }
   }
@@ -261,7 +274,8 @@ class Writer {
     if (size.width <= 0 || size.height <= 0) return frame;
     double scale = std::min({1.0, frame.size.width / size.width, frame.size.height / size.height});
     NSSize shown{size.width * scale, size.height * scale};
-    return {{frame.origin.x + (frame.size.width - shown.width) / 2, frame.origin.y + (frame.size.height - shown.height) / 2},
+    return {{frame.origin.x + (frame.size.width - shown.width) / 2,
+             frame.origin.y + (frame.size.height - shown.height) / 2},
             shown};
   }
 
@@ -274,7 +288,8 @@ class Writer {
     return text;
   }
 
-  void fill(NSRect r, const NSColor& color, double xRadius = 0, double yRadius = -1, double alpha = 1, bool oval = false) {
+  void fill(NSRect r, const NSColor& color, double xRadius = 0, double yRadius = -1, double alpha = 1,
+            bool oval = false) {
     if (yRadius < 0) yRadius = xRadius;
     if (oval) {
       out_ << "<ellipse cx=\"" << number(r.origin.x + r.size.width / 2) << "\" cy=\""
@@ -336,7 +351,9 @@ class Writer {
 
   void image(const NSImage& image, NSRect r, double fraction) {
     if (auto pair = dynamic_cast<const StarlingImage*>(&image)) {
-      auto shown = dark_ && pair->darkImage() ? pair->darkImage() : pair->lightImage() ? pair->lightImage() : pair->darkImage();
+      auto shown = dark_ && pair->darkImage() ? pair->darkImage()
+                   : pair->lightImage()       ? pair->lightImage()
+                                              : pair->darkImage();
       if (shown) this->image(*shown, r, fraction);
       return;
     }
@@ -349,11 +366,12 @@ class Writer {
     if (!isImageName(name)) return;
     std::error_code error;
     const auto path = images_ / (name + ".svg");
-    if (!std::filesystem::is_regular_file(path, error) || std::filesystem::file_size(path, error) > kMaxImageFileBytes ||
-        error)
+    if (!std::filesystem::is_regular_file(path, error) ||
+        std::filesystem::file_size(path, error) > kMaxImageFileBytes || error)
       return;
     // Whatever the folder holds, the file read is in it.
-    if (std::filesystem::weakly_canonical(path, error).parent_path() != std::filesystem::weakly_canonical(images_, error))
+    if (std::filesystem::weakly_canonical(path, error).parent_path() !=
+        std::filesystem::weakly_canonical(images_, error))
       return;
     std::ifstream in(path);
     std::stringstream read;

@@ -61,7 +61,8 @@ WizardResultPage readResultPage(VLWizardResultViewController& page) {
     if (title->isHidden()) return;
     auto image = state->image();
     out.rows.push_back(title->stringValue() + " " + label->stringValue() + " [" + (image ? image->name() : "no icon") +
-                       ", " + hex(label->textColor()) + " / " + hex(StarlingColor::darkColor(label->textColor())) + "]");
+                       ", " + hex(label->textColor()) + " / " + hex(StarlingColor::darkColor(label->textColor())) +
+                       "]");
   };
   row(page.cameraTitle(), page.cameraLabel(), page.cameraState());
   row(page.speakerTitle(), page.speakerLabel(), page.speakerState());
@@ -87,7 +88,7 @@ Result<> WizardPageTestApi::click(const std::string& title) {
   auto view = item == VLWizardController::kTestTab     ? wizard_.wizardViewController()->view()
               : item == VLWizardController::kResultTab ? wizard_.wizardResultViewController()->view()
               : item == VLWizardController::kAlertTab  ? wizard_.wizardAlertViewController()->view()
-                                                        : nullptr;
+                                                       : nullptr;
   auto button = view ? buttonTitled(view, title) : nullptr;
   if (!button) return Result<>::refused("no such button on the page shown");
   button->performClick();

@@ -37,17 +37,17 @@ ComponentServer::ComponentServer() : server_(std::make_unique<httplib::Server>()
         response.set_content("error", "text/plain");
         return;
       case Entry::Kind::Truncated:
-        response.set_content_provider(entry.body.size(), kArchiveType,
-                                      [entry](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                        if (offset >= entry.bytes) return false;
-                                        return sink.write(entry.body.data() + offset,
-                                                          std::min(kChunk, entry.bytes - offset));
-                                      });
+        response.set_content_provider(
+            entry.body.size(), kArchiveType, [entry](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+              if (offset >= entry.bytes) return false;
+              return sink.write(entry.body.data() + offset, std::min(kChunk, entry.bytes - offset));
+            });
         return;
       case Entry::Kind::Held:
         response.set_content_provider(
             entry.body.size(), kArchiveType, [this, entry](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-              if (offset < entry.bytes) return sink.write(entry.body.data() + offset, std::min(kChunk, entry.bytes - offset));
+              if (offset < entry.bytes)
+                return sink.write(entry.body.data() + offset, std::min(kChunk, entry.bytes - offset));
               std::unique_lock lock(mutex_);
               released_.wait(lock, [this] { return isReleased_ || stopping_; });
               if (stopping_) return false;

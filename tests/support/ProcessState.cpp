@@ -1,12 +1,12 @@
-#include "Kestrel/VLPopoverManager.h"
 #include "support/ProcessState.h"
 #include "Darwin/Controls.h"
+#include "Diagnostic/Controls.h"
 #include "Kestrel/VLAuthentication.h"
 #include "Kestrel/VLClientV2EventTracker.h"
 #include "Kestrel/VLEditAvatarPanel.h"
+#include "Kestrel/VLPopoverManager.h"
 #include "Kestrel/VLSecurityMgr.h"
 #include "Kestrel/VQLanguageForCookie.h"
-#include "Diagnostic/Controls.h"
 
 #include <cstdlib>
 #include <map>
@@ -16,11 +16,17 @@
 #include <gtest/gtest.h>
 
 #include "App/AudioHostControls.h"
-#include "AppKit/NSColorPanel.h"
-#include "AppKit/NSCursor.h"
 #include "App/SimulatedHost.h"
 #include "App/VappHostControls.h"
+#include "AppKit/NSAccessibilityNotification.h"
+#include "AppKit/NSApplication.h"
+#include "AppKit/NSColorPanel.h"
+#include "AppKit/NSCursor.h"
+#include "AppKit/NSScreen.h"
+#include "AppKit/NSWorkspace.h"
 #include "Avocet/Controls.h"
+#include "Base/VLSingleton.h"
+#include "CoreGraphics/CGWarpMouseCursorPosition.h"
 #include "CoreText/CTFontManager.h"
 #include "Curlew/CAudioPanelDataModel.h"
 #include "Curlew/Controls.h"
@@ -32,32 +38,25 @@
 #include "Foundation/NSDateFormatter.h"
 #include "Foundation/NSFileManager.h"
 #include "Foundation/NSLocale.h"
-#include "Foundation/NSProcessInfo.h"
-#include "CoreGraphics/CGWarpMouseCursorPosition.h"
-#include "AppKit/NSAccessibilityNotification.h"
-#include "AppKit/NSApplication.h"
-#include "AppKit/NSScreen.h"
 #include "Foundation/NSPathUtilities.h"
+#include "Foundation/NSProcessInfo.h"
 #include "Foundation/NSRunLoop.h"
+#include "Foundation/NSURL+Volume.h"
 #include "Foundation/NSUserDefaults.h"
 #include "Helper/VLCreditsPopOutWndHelper.h"
-#include "Base/VLSingleton.h"
 #include "Heron/Controls.h"
 #include "Kestrel/VLURLInvocationCenter.h"
 #include "Kestrel/VLXProcEventBus.h"
+#include "Mach/MachThreads.h"
 #include "Merlin/VLLogger.h"
 #include "Merlin/VQBundleHelper.h"
-#include "Mach/MachThreads.h"
-#include "SystemConfiguration/SCDynamicStore.h"
-#include "Foundation/NSProcessInfo.h"
-#include "Foundation/NSURL+Volume.h"
-#include "AppKit/NSWorkspace.h"
 #include "Osprey/Controls.h"
 #include "Plover/Controls.h"
 #include "SettingDialog/EventBridge/VLSettingEventHandleMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/Controls.h"
 #include "Starling/VLRouterCenter.h"
+#include "SystemConfiguration/SCDynamicStore.h"
 #include "Tern/Controls.h"
 #include "VLModuleLoad.h"
 #include "Wren/VLChatMessenger.h"
@@ -67,7 +66,8 @@
 
 namespace {
 // The variables tests and the stand-ins read, as the program started with them.
-const char* const kEnvironment[] = {"HOME", "TMPDIR", "XDG_RUNTIME_DIR", "VELT_CURLEW_CATALOGUE", "VELT_DEVICE_CATALOGUE", "VELT_RESOURCE_DIR"};
+const char* const kEnvironment[] = {
+    "HOME", "TMPDIR", "XDG_RUNTIME_DIR", "VELT_CURLEW_CATALOGUE", "VELT_DEVICE_CATALOGUE", "VELT_RESOURCE_DIR"};
 
 std::map<std::string, std::optional<std::string>> startEnvironment() {
   std::map<std::string, std::optional<std::string>> values;
@@ -91,7 +91,6 @@ void restoreEnvironment() {
       ::unsetenv(name.c_str());
   }
 }
-
 
 class ResetAfterEachTest : public testing::EmptyTestEventListener {
   void OnTestEnd(const testing::TestInfo&) override { velt_testing::resetProcessState(); }

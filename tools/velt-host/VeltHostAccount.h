@@ -12,4 +12,3 @@ bool setAccountField(const std::vector<std::string>& args);
 void printAccountDevices();
 
 }  // namespace velt_host
-

@@ -94,40 +94,56 @@ const std::vector<std::pair<std::string, AccountField>>& accountFields() {
       {"chat-loaded", {AccountField::Flag, [](long v, auto&) { ptAppFacts().chatUILoaded = v != 0; }}},
       // The host edits the status message in its own note view (the profile menu's flag).
       {"status-editable",
-       {AccountField::Flag, [](long v, auto&) {
-          VeltHostProcess::hooks().area<IVeltHostProfileMenuHooks>().setStatusEditable(v != 0);
-        }}},
+       {AccountField::Flag,
+        [](long v, auto&) { VeltHostProcess::hooks().area<IVeltHostProfileMenuHooks>().setStatusEditable(v != 0); }}},
       {"screen-locked", {AccountField::Flag, [](long v, auto&) { osprey_controls::setSDKScreenLocked(v != 0); }}},
-      {"web-service", {AccountField::Flag, [](long v, auto&) { ptAppFacts().canAccessWebService = static_cast<int>(v); }}},
-      {"multi-device", {AccountField::Flag, [](long v, auto&) { ptAppFacts().allowMultiDeviceLogin = static_cast<int>(v); }}},
-      {"change-picture", {AccountField::Flag, [](long v, auto&) { ptAppFacts().changePictureEnabled = static_cast<int>(v); }}},
-      {"import-photos", {AccountField::Flag, [](long v, auto&) { ptAppFacts().importPhotosEnabled = static_cast<int>(v); }}},
+      {"web-service",
+       {AccountField::Flag, [](long v, auto&) { ptAppFacts().canAccessWebService = static_cast<int>(v); }}},
+      {"multi-device",
+       {AccountField::Flag, [](long v, auto&) { ptAppFacts().allowMultiDeviceLogin = static_cast<int>(v); }}},
+      {"change-picture",
+       {AccountField::Flag, [](long v, auto&) { ptAppFacts().changePictureEnabled = static_cast<int>(v); }}},
+      {"import-photos",
+       {AccountField::Flag, [](long v, auto&) { ptAppFacts().importPhotosEnabled = static_cast<int>(v); }}},
       {"masking", {AccountField::Flag, [](long v, auto&) { ptAppFacts().maskInfoEnabled = v != 0; }}},
-      {"im", {AccountField::Flag, [](long v, auto&) {
-                ptAppFacts().imEnabled = static_cast<int>(v);
-                osprey_controls::userAvatarFacts().imEnable = v != 0;
-              }}},
-      {"login-type", {AccountField::Number, [](long v, auto&) {
-                        ptAppFacts().loginType = static_cast<std::int32_t>(v);
-                        osprey_controls::userAvatarFacts().loginType = static_cast<std::int32_t>(v);
-                      }}},
-      {"presence", {AccountField::Number, [](long v, auto&) { app_controls::chatUI()->myPresence = static_cast<std::int32_t>(v); }}},
+      {"im",
+       {AccountField::Flag,
+        [](long v, auto&) {
+          ptAppFacts().imEnabled = static_cast<int>(v);
+          osprey_controls::userAvatarFacts().imEnable = v != 0;
+        }}},
+      {"login-type",
+       {AccountField::Number,
+        [](long v, auto&) {
+          ptAppFacts().loginType = static_cast<std::int32_t>(v);
+          osprey_controls::userAvatarFacts().loginType = static_cast<std::int32_t>(v);
+        }}},
+      {"presence",
+       {AccountField::Number,
+        [](long v, auto&) { app_controls::chatUI()->myPresence = static_cast<std::int32_t>(v); }}},
       {"presence-status",
-       {AccountField::Number, [](long v, auto&) { app_controls::chatUI()->myPresenceStatus = static_cast<std::int32_t>(v); }}},
-      {"chat", {AccountField::Flag, [](long v, auto&) {
-                  ptAppFacts().messengerMode = 1;
-                  ptAppFacts().chatOptionValue = v ? 2 : 0;
-                }}},
+       {AccountField::Number,
+        [](long v, auto&) { app_controls::chatUI()->myPresenceStatus = static_cast<std::int32_t>(v); }}},
+      {"chat",
+       {AccountField::Flag,
+        [](long v, auto&) {
+          ptAppFacts().messengerMode = 1;
+          ptAppFacts().chatOptionValue = v ? 2 : 0;
+        }}},
       {"status", {AccountField::Text, [](long, auto& t) { ptAppFacts().myStatus = t; }}},
       {"duration-limit", {AccountField::Text, [](long, auto& t) { ptAppFacts().freeMeetingDurationLimit = t; }}},
       {"plan", {AccountField::Text, [](long, auto& t) { setPlan(t); }}},
-      {"email", {AccountField::Text, [](long, auto& t) {
-                   ptAppFacts().email = t;
-                   osprey_controls::userAvatarFacts().email = t;
-                 }}},
+      {"email",
+       {AccountField::Text,
+        [](long, auto& t) {
+          ptAppFacts().email = t;
+          osprey_controls::userAvatarFacts().email = t;
+        }}},
       {"name", {AccountField::Text, [](long, auto& t) { osprey_controls::userAvatarFacts().userName = t; }}},
-      {"im-chat", {AccountField::Flag, [](long v, auto&) { osprey_controls::userAvatarFacts().imChatEnabled = v != 0; }}},
-      {"chat-off", {AccountField::Flag, [](long v, auto&) { osprey_controls::userAvatarFacts().accountChatDisable = v != 0; }}},
+      {"im-chat",
+       {AccountField::Flag, [](long v, auto&) { osprey_controls::userAvatarFacts().imChatEnabled = v != 0; }}},
+      {"chat-off",
+       {AccountField::Flag, [](long v, auto&) { osprey_controls::userAvatarFacts().accountChatDisable = v != 0; }}},
       {"plans-billing",
        {AccountField::Flag, [](long v, auto&) { osprey_controls::userAvatarFacts().showPlansBilling = v != 0; }}},
       {"display-name", {AccountField::Text, [](long, auto& t) { ptAppFacts().displayName = t; }}},
@@ -160,11 +176,11 @@ void printHostCalls() {
     if (e.value("category", 0) == 9) names += " " + std::to_string(e.value("settingName", 0)), ++tracked;
   long advanced = 0;
   for (const auto& e : ps_controls::events()) advanced += e == "OpenWebPage 4";
-  out() << "  host: profile pages " << app_controls::navWebCalls().size() << ", upgrades " << app_controls::upgradeCalls()
-        << ", advanced features " << advanced << ", session refreshes " << app_controls::refreshDataItemsCalls().size()
-        << ", home avatar " << osprey_controls::onboardingAvatarUpdates() << ", buddy updates "
-        << app_controls::mySelfBuddyUpdatePosts() << ", coach-mark timers " << app_controls::coachMarkTimerPosts()
-        << "\n";
+  out() << "  host: profile pages " << app_controls::navWebCalls().size() << ", upgrades "
+        << app_controls::upgradeCalls() << ", advanced features " << advanced << ", session refreshes "
+        << app_controls::refreshDataItemsCalls().size() << ", home avatar "
+        << osprey_controls::onboardingAvatarUpdates() << ", buddy updates " << app_controls::mySelfBuddyUpdatePosts()
+        << ", coach-mark timers " << app_controls::coachMarkTimerPosts() << "\n";
   out() << "  tracked:" << (tracked ? names : " none") << "\n";
   auto uploads = app_controls::uploadedAvatars();
   if (!uploads.empty())
@@ -290,68 +306,77 @@ bool clickAccountControl(const std::string& name) {
 
 VeltHostCommandList commands() {
   return {
-      {"sr-fact", {"sr-fact <flag> <yes|no>", "sets the settings service's smart-recognition fact behind a tab flag",
-                   [](auto& a) {
-                     bool on;
-                     if (a.size() != 2 || !toBool(a[1], on)) return false;
-                     for (const auto& [flag, query] : kSmartRecognitionFacts)
-                       if (a[0] == flag) {
-                         ps_controls::setAnswer(query, on ? 1 : 0);
-                         return true;
-                       }
-                     out() << "  no smart-recognition fact " << a[0] << "\n";
-                     return false;
-                   }}},
-      {"sr-flags", {"sr-flags", "prints the smart-recognition flags, banners, coach-mark tip and availability",
-                    [](auto& a) { return a.empty() && printFlags(); }}},
-      {"contact-changed", {"contact-changed <self|list>", "the contact service reports a change of the user's own "
-                                                          "record or of the contact list",
-                           [](auto& a) {
-                             if (a.size() != 1 || (a[0] != "self" && a[0] != "list")) return false;
-                             if (a[0] == "self")
-                               app_controls::fireMySelfBuddyUpdate();
-                             else
-                               app_controls::fireBuddyListUpdate();
-                             NSRunLoop::mainRunLoop().runUntilIdle();
-                             printHostCalls();
-                             return true;
-                           }}},
-      {"coach-mark-timer", {"coach-mark-timer <identifier>", "the coach-mark service's timer fires for an identifier",
-                            [](auto& a) {
-                              if (a.size() != 1) return false;
-                              osprey_controls::fireCoachMarkTimer(a[0]);
-                              NSRunLoop::mainRunLoop().runUntilIdle();
-                              out() << "  coach-mark timers posted: " << app_controls::coachMarkTimerPosts() << "\n";
-                              return true;
-                            }}},
-      {"hover", {"hover <control> <on|off>", "the pointer moves onto or off a button of the My Account page",
-                 [](auto& a) {
-                   bool on;
-                   if (a.size() != 2 || !toBool(a[1] == "on" ? "yes" : a[1] == "off" ? "no" : "", on)) return false;
-                   if (!VeltHostProcess::sendable(a[0]) || refused(account().hover(a[0], on))) return false;
-                   NSRunLoop::mainRunLoop().runUntilIdle();
-                   printHeaderLine();
-                   return true;
-                 }}},
-      {"edit-avatar-panel", {"edit-avatar-panel <done|cancel>", "the user saves or cancels the picture edit",
-                             [](auto& a) {
-                               if (a.size() != 1 || (a[0] != "done" && a[0] != "cancel")) return false;
-                               if (refused(account().endPictureEdit(a[0] == "done"))) return false;
-                               NSRunLoop::mainRunLoop().runUntilIdle();
-                               auto uploads = app_controls::uploadedAvatars();
-                               out() << "  pictures uploaded: " << uploads.size() << "\n";
-                               return true;
-                             }}},
-      {"my-account", {"my-account", "prints the My Account tab, its page and what the host was asked",
-                      [](auto& a) { return a.empty() && printAccount(); }}},
+      {"sr-fact",
+       {"sr-fact <flag> <yes|no>", "sets the settings service's smart-recognition fact behind a tab flag",
+        [](auto& a) {
+          bool on;
+          if (a.size() != 2 || !toBool(a[1], on)) return false;
+          for (const auto& [flag, query] : kSmartRecognitionFacts)
+            if (a[0] == flag) {
+              ps_controls::setAnswer(query, on ? 1 : 0);
+              return true;
+            }
+          out() << "  no smart-recognition fact " << a[0] << "\n";
+          return false;
+        }}},
+      {"sr-flags",
+       {"sr-flags", "prints the smart-recognition flags, banners, coach-mark tip and availability",
+        [](auto& a) { return a.empty() && printFlags(); }}},
+      {"contact-changed",
+       {"contact-changed <self|list>",
+        "the contact service reports a change of the user's own "
+        "record or of the contact list",
+        [](auto& a) {
+          if (a.size() != 1 || (a[0] != "self" && a[0] != "list")) return false;
+          if (a[0] == "self")
+            app_controls::fireMySelfBuddyUpdate();
+          else
+            app_controls::fireBuddyListUpdate();
+          NSRunLoop::mainRunLoop().runUntilIdle();
+          printHostCalls();
+          return true;
+        }}},
+      {"coach-mark-timer",
+       {"coach-mark-timer <identifier>", "the coach-mark service's timer fires for an identifier",
+        [](auto& a) {
+          if (a.size() != 1) return false;
+          osprey_controls::fireCoachMarkTimer(a[0]);
+          NSRunLoop::mainRunLoop().runUntilIdle();
+          out() << "  coach-mark timers posted: " << app_controls::coachMarkTimerPosts() << "\n";
+          return true;
+        }}},
+      {"hover",
+       {"hover <control> <on|off>", "the pointer moves onto or off a button of the My Account page",
+        [](auto& a) {
+          bool on;
+          if (a.size() != 2 || !toBool(a[1] == "on" ? "yes" : a[1] == "off" ? "no" : "", on)) return false;
+          if (!VeltHostProcess::sendable(a[0]) || refused(account().hover(a[0], on))) return false;
+          NSRunLoop::mainRunLoop().runUntilIdle();
+          printHeaderLine();
+          return true;
+        }}},
+      {"edit-avatar-panel",
+       {"edit-avatar-panel <done|cancel>", "the user saves or cancels the picture edit",
+        [](auto& a) {
+          if (a.size() != 1 || (a[0] != "done" && a[0] != "cancel")) return false;
+          if (refused(account().endPictureEdit(a[0] == "done"))) return false;
+          NSRunLoop::mainRunLoop().runUntilIdle();
+          auto uploads = app_controls::uploadedAvatars();
+          out() << "  pictures uploaded: " << uploads.size() << "\n";
+          return true;
+        }}},
+      {"my-account",
+       {"my-account", "prints the My Account tab, its page and what the host was asked",
+        [](auto& a) { return a.empty() && printAccount(); }}},
   };
 }
 
 const bool kRegistered = VeltHostRegisterCommands(4400, commands());
 
 // After the lists' controls, a control of the page itself, given without a row.
-const bool kClickPart = VeltHostParts<VeltHostClickPart>::add(200, {[](const std::string& control, const std::string& row) {
-  return row.empty() ? std::optional<bool>(clickAccountControl(control)) : std::nullopt;
-}});
+const bool kClickPart = VeltHostParts<VeltHostClickPart>::add(
+    200, {[](const std::string& control, const std::string& row) {
+      return row.empty() ? std::optional<bool>(clickAccountControl(control)) : std::nullopt;
+    }});
 
 }  // namespace

@@ -69,18 +69,20 @@ bool printDevices() {
   if (refused(answer)) return false;
   const auto& s = answer.value();
   if (const auto& l = s.sessions) {
-    out() << "  sessions: " << l->cards.size() << " cards, sign out of all " << (l->signOutAllHidden ? "hidden" : "shown")
-          << (l->encryptButton ? ", encryption button" : "") << (l->scroller ? ", scroller" : "")
-          << (l->keyMonitor ? ", arrow keys" : "") << (l->focus >= 0 ? ", focus on row " + std::to_string(l->focus) : "")
-          << "\n";
+    out() << "  sessions: " << l->cards.size() << " cards, sign out of all "
+          << (l->signOutAllHidden ? "hidden" : "shown") << (l->encryptButton ? ", encryption button" : "")
+          << (l->scroller ? ", scroller" : "") << (l->keyMonitor ? ", arrow keys" : "")
+          << (l->focus >= 0 ? ", focus on row " + std::to_string(l->focus) : "") << "\n";
     for (const auto& c : l->cards) {
       std::string lines;
       for (const auto& t : c.lines) lines += (lines.empty() ? "" : " | ") + text(t);
       const auto& b = c.signOut;
       out() << "    " << c.row << " [" << c.height << "] " << c.icon << ": " << lines
             << (c.tip.empty() ? "" : " tip \"" + text(c.tip) + "\"") << "\n      sign out "
-            << (b.hidden ? "hidden" : b.enabled ? "enabled" : "disabled") << " tip \"" << text(b.tip) << "\" label \""
-            << text(b.label) << "\"\n";
+            << (b.hidden    ? "hidden"
+                : b.enabled ? "enabled"
+                            : "disabled")
+            << " tip \"" << text(b.tip) << "\" label \"" << text(b.label) << "\"\n";
     }
   }
   if (const auto& o = s.older) {
@@ -88,7 +90,10 @@ bool printDevices() {
           << (o->signOutAllEnabled ? "enabled" : "disabled") << "\n";
     for (const auto& r : o->rows)
       out() << "    " << r.row << " " << r.icon << " \"" << text(r.type) << "\" " << text(r.name) << ": " << r.presence
-            << " \"" << text(r.status) << "\", sign out " << (r.hidden ? "hidden" : r.enabled ? "enabled" : "disabled")
+            << " \"" << text(r.status) << "\", sign out "
+            << (r.hidden    ? "hidden"
+                : r.enabled ? "enabled"
+                            : "disabled")
             << " \"" << text(r.help) << "\"\n";
   }
   if (const auto& e = s.entrance)
@@ -138,101 +143,108 @@ namespace {
 
 VeltHostCommandList commands() {
   return {
-      {"sessions", {"sessions [fixture.json]", "the host's signed-in sessions change (its own fixture by default)",
-                    [](auto& a) {
-                      if (a.size() > 1) return false;
-                      auto error = app_controls::loadUserDeviceRecords(a.empty() ? app_controls::defaultUserDevicesFixture()
-                                                                                  : std::filesystem::path(a[0]));
-                      if (error) {
-                        out() << "  " << *error << "\n";
-                        return false;
-                      }
-                      out() << "  host: " << app_controls::userDeviceRecords().size() << " sessions\n";
-                      // The host tells of the new list as it does after a refresh.
-                      NSNotificationCenter::defaultCenter().postNotificationName("PT_EVENT_ON_USERDEVICELIST_UPDATE");
-                      settle();
-                      printDevices();
-                      return true;
-                    }}},
-      {"chat-devices", {"chat-devices [fixture.json]", "the messenger's chat devices (its own fixture by default)",
-                        [](auto& a) {
-                          if (a.size() > 1) return false;
-                          auto error = app_controls::loadChatDevices(a.empty() ? app_controls::defaultChatDevicesFixture()
-                                                                                : std::filesystem::path(a[0]));
-                          if (error) {
-                            out() << "  " << *error << "\n";
-                            return false;
-                          }
-                          out() << "  messenger: chat devices set, refreshes asked " << app_controls::chatDeviceListRefreshes()
-                                << "\n";
-                          return true;
-                        }}},
-      {"messenger-event", {"messenger-event <ready|presence|multi-presence|signed-out <n>>",
-                           "the messenger tells of its device list", [](auto& a) {
-                             using E = app_controls::MessengerUIEvent;
-                             long n = 0;
-                             if (a.size() == 1 && a[0] == "ready")
-                               app_controls::postMessengerUIEvent(E::InfoReady);
-                             else if (a.size() == 1 && a[0] == "presence")
-                               app_controls::postMessengerUIEvent(E::PresenceChange);
-                             else if (a.size() == 1 && a[0] == "multi-presence")
-                               app_controls::postMessengerUIEvent(E::MultiPresenceChange);
-                             else if (a.size() == 2 && a[0] == "signed-out" && velt_host::toInt(a[1], n))
-                               app_controls::postMessengerUIEvent(E::DeviceSignedOut, static_cast<std::int32_t>(n));
-                             else
-                               return false;
-                             settle();
-                             out() << "  messenger: refreshes asked " << app_controls::chatDeviceListRefreshes() << "\n";
-                             printDevices();
-                             return true;
-                           }}},
-      {"revoke-result", {"revoke-result <n>", "the chat token's revocation ends with that result (0: revoked)",
-                         [](auto& a) {
-                           long n;
-                           if (a.size() != 1 || !velt_host::toInt(a[0], n) || n < 0) return false;
-                           app_controls::postRevokeXmppToken(static_cast<std::uint32_t>(n));
-                           settle();
-                           printDevices();
-                           return true;
-                         }}},
-      {"call-queue-prompt", {"call-queue-prompt <yes|no|continue>",
-                             "the calling module prompts before a sign-out leaves its call queues (yes), does not (no), "
-                             "or the user answered its prompt (continue)",
-                             [](auto& a) {
-                               if (a.size() != 1) return false;
-                               auto api = app_controls::installCallQueueHost();
-                               if (a[0] == "continue") {
-                                 if (!api->hasPendingCompletionForTesting()) {
-                                   out() << "  no prompt is waiting\n";
-                                   return false;
-                                 }
-                                 HostCounts before;
-                                 api->continueAfterPromptForTesting();
-                                 settle();
-                                 printNewRequests(before);
-                                 return true;
-                               }
-                               if (a[0] != "yes" && a[0] != "no") return false;
-                               api->setPromptsBeforeOptOutForTesting(a[0] == "yes");
-                               return true;
-                             }}},
-      {"sessions-focus", {"sessions-focus", "the keyboard moves into the sessions list (its first sign-out button)",
-                          [](auto& a) {
-                            if (!a.empty() || refused(account().focusDevice())) return false;
-                            return printDevices();
-                          }}},
-      {"account-devices", {"account-devices", "prints the My Account page's lists, encryption entrance and confirmation",
-                           [](auto& a) { return a.empty() && printDevices(); }}},
+      {"sessions",
+       {"sessions [fixture.json]", "the host's signed-in sessions change (its own fixture by default)",
+        [](auto& a) {
+          if (a.size() > 1) return false;
+          auto error = app_controls::loadUserDeviceRecords(a.empty() ? app_controls::defaultUserDevicesFixture()
+                                                                     : std::filesystem::path(a[0]));
+          if (error) {
+            out() << "  " << *error << "\n";
+            return false;
+          }
+          out() << "  host: " << app_controls::userDeviceRecords().size() << " sessions\n";
+          // The host tells of the new list as it does after a refresh.
+          NSNotificationCenter::defaultCenter().postNotificationName("PT_EVENT_ON_USERDEVICELIST_UPDATE");
+          settle();
+          printDevices();
+          return true;
+        }}},
+      {"chat-devices",
+       {"chat-devices [fixture.json]", "the messenger's chat devices (its own fixture by default)",
+        [](auto& a) {
+          if (a.size() > 1) return false;
+          auto error = app_controls::loadChatDevices(a.empty() ? app_controls::defaultChatDevicesFixture()
+                                                               : std::filesystem::path(a[0]));
+          if (error) {
+            out() << "  " << *error << "\n";
+            return false;
+          }
+          out() << "  messenger: chat devices set, refreshes asked " << app_controls::chatDeviceListRefreshes() << "\n";
+          return true;
+        }}},
+      {"messenger-event",
+       {"messenger-event <ready|presence|multi-presence|signed-out <n>>", "the messenger tells of its device list",
+        [](auto& a) {
+          using E = app_controls::MessengerUIEvent;
+          long n = 0;
+          if (a.size() == 1 && a[0] == "ready")
+            app_controls::postMessengerUIEvent(E::InfoReady);
+          else if (a.size() == 1 && a[0] == "presence")
+            app_controls::postMessengerUIEvent(E::PresenceChange);
+          else if (a.size() == 1 && a[0] == "multi-presence")
+            app_controls::postMessengerUIEvent(E::MultiPresenceChange);
+          else if (a.size() == 2 && a[0] == "signed-out" && velt_host::toInt(a[1], n))
+            app_controls::postMessengerUIEvent(E::DeviceSignedOut, static_cast<std::int32_t>(n));
+          else
+            return false;
+          settle();
+          out() << "  messenger: refreshes asked " << app_controls::chatDeviceListRefreshes() << "\n";
+          printDevices();
+          return true;
+        }}},
+      {"revoke-result",
+       {"revoke-result <n>", "the chat token's revocation ends with that result (0: revoked)",
+        [](auto& a) {
+          long n;
+          if (a.size() != 1 || !velt_host::toInt(a[0], n) || n < 0) return false;
+          app_controls::postRevokeXmppToken(static_cast<std::uint32_t>(n));
+          settle();
+          printDevices();
+          return true;
+        }}},
+      {"call-queue-prompt",
+       {"call-queue-prompt <yes|no|continue>",
+        "the calling module prompts before a sign-out leaves its call queues (yes), does not (no), "
+        "or the user answered its prompt (continue)",
+        [](auto& a) {
+          if (a.size() != 1) return false;
+          auto api = app_controls::installCallQueueHost();
+          if (a[0] == "continue") {
+            if (!api->hasPendingCompletionForTesting()) {
+              out() << "  no prompt is waiting\n";
+              return false;
+            }
+            HostCounts before;
+            api->continueAfterPromptForTesting();
+            settle();
+            printNewRequests(before);
+            return true;
+          }
+          if (a[0] != "yes" && a[0] != "no") return false;
+          api->setPromptsBeforeOptOutForTesting(a[0] == "yes");
+          return true;
+        }}},
+      {"sessions-focus",
+       {"sessions-focus", "the keyboard moves into the sessions list (its first sign-out button)",
+        [](auto& a) {
+          if (!a.empty() || refused(account().focusDevice())) return false;
+          return printDevices();
+        }}},
+      {"account-devices",
+       {"account-devices", "prints the My Account page's lists, encryption entrance and confirmation",
+        [](auto& a) { return a.empty() && printDevices(); }}},
   };
 }
 
 const bool kRegistered = VeltHostRegisterCommands(4500, commands());
 
-const bool kClickPart = VeltHostParts<VeltHostClickPart>::add(100, {[](const std::string& control, const std::string& row) {
-  bool handled = false;
-  bool done = clickAccountDevice(control, row, handled);
-  return handled ? std::optional<bool>(done) : std::nullopt;
-}});
+const bool kClickPart =
+    VeltHostParts<VeltHostClickPart>::add(100, {[](const std::string& control, const std::string& row) {
+                                            bool handled = false;
+                                            bool done = clickAccountDevice(control, row, handled);
+                                            return handled ? std::optional<bool>(done) : std::nullopt;
+                                          }});
 
 // After the enrolment's alert.
 const bool kAlertPart = VeltHostParts<VeltHostAlertPart>::add(

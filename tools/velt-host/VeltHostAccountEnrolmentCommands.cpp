@@ -44,10 +44,13 @@ bool printEnrolment() {
   }
   if (e.dialog) out() << "  voice-print dialog: state " << e.dialog->state << ", label \"" << e.dialog->label << "\"\n";
   if (const auto& w = e.webPage)
-    out() << "  recognition page: " << w->url << ", " << (w->ready ? "loaded" : w->loading ? "loading" : "not ready")
+    out() << "  recognition page: " << w->url << ", "
+          << (w->ready     ? "loaded"
+              : w->loading ? "loading"
+                           : "not ready")
           << ", " << w->width << " x " << w->height << "\n";
-  out() << "  flags: voice print " << yesNo(e.flags.voicePrint) << ", reuse own voice " << yesNo(e.flags.reuseSmartVoice)
-        << ", create new " << yesNo(e.flags.createNewVoiceReuse) << "\n";
+  out() << "  flags: voice print " << yesNo(e.flags.voicePrint) << ", reuse own voice "
+        << yesNo(e.flags.reuseSmartVoice) << ", create new " << yesNo(e.flags.createNewVoiceReuse) << "\n";
   return true;
 }
 
@@ -62,7 +65,8 @@ bool printWebPages() {
     out() << "    url " << (w->getUrl().empty() ? "(none)" : w->getUrl()) << ", "
           << (w->isLoading() ? "loading" : "idle") << ", " << w->navigations().size() << " navigation(s)";
     if (!w->errorPages().empty())
-      out() << ", error page " << w->errorPages().back().pageType << " (code " << w->errorPages().back().errorCode << ")";
+      out() << ", error page " << w->errorPages().back().pageType << " (code " << w->errorPages().back().errorCode
+            << ")";
     out() << "\n";
     for (const auto& cookie : w->cookies())
       out() << "    cookie " << cookie.name << " on \"" << cookie.domain << "\" path " << cookie.path << ", value "
@@ -102,7 +106,9 @@ bool unifyWebNav(const std::vector<std::string>& a) {
   }
   if (a[0] == "finish") {
     long error = 0, http = 200;
-    if (a.size() > 4 || (a.size() > 2 && !velt_host::toInt(a[2], error)) || (a.size() > 3 && !velt_host::toInt(a[3], http))) return false;
+    if (a.size() > 4 || (a.size() > 2 && !velt_host::toInt(a[2], error)) ||
+        (a.size() > 3 && !velt_host::toInt(a[3], http)))
+      return false;
     web->finishNavigationForTesting(a[1], static_cast<std::int32_t>(error), static_cast<std::int32_t>(http));
   } else if (a[0] == "message") {
     // The text runs to --from, if any, so it may hold spaces.
@@ -133,47 +139,53 @@ bool unifyWebNav(const std::vector<std::string>& a) {
 
 VeltHostCommandList commands() {
   return {
-      {"enrolment", {"enrolment", "prints the smart-recognition section's alert, voice-print dialog, page and flags",
-                     [](auto& a) { return a.empty() && printEnrolment(); }}},
-      {"web-pages", {"web-pages", "prints every unified web view: configuration, address, state, cookies",
-                     [](auto& a) { return a.empty() && printWebPages(); }}},
-      {"camera-auth", {"camera-auth <authorised|denied|undetermined>", "the system's camera authorisation",
-                       [](auto& a) {
-                         if (a.size() != 1) return false;
-                         long status;
-                         if (a[0] == "authorised")
-                           status = AVAuthorizationStatusAuthorized;
-                         else if (a[0] == "denied")
-                           status = AVAuthorizationStatusDenied;
-                         else if (a[0] == "undetermined")
-                           status = AVAuthorizationStatusNotDetermined;
-                         else
-                           return false;
-                         starling_controls::setAuthorizationStatus(AVMediaTypeVideo, status);
-                         return true;
-                       }}},
-      {"camera-answer", {"camera-answer <yes|no>", "the user answers the system's camera prompt", [](auto& a) {
-                           if (a.size() != 1 || (a[0] != "yes" && a[0] != "no")) return false;
-                           out() << "  prompts answered: "
-                                 << starling_controls::answerAccessRequests(AVMediaTypeVideo, a[0] == "yes") << "\n";
-                           return true;
-                         }}},
-      {"conf-status", {"conf-status <cmd> <param>", "the meeting reports a status command from its own thread",
-                       [](auto& a) {
-                         long cmd, param;
-                         if (a.size() != 2 || !velt_host::toInt(a[0], cmd) || !velt_host::toInt(a[1], param)) return false;
-                         std::vector<bool> answers;
-                         std::thread([&] {
-                           answers = app_controls::postConfStatusChanged(static_cast<std::int32_t>(cmd),
-                                                                         static_cast<std::int32_t>(param));
-                         }).join();
-                         settle();
-                         out() << "  answers:";
-                         for (bool answer : answers) out() << " " << yesNo(answer);
-                         out() << "\n";
-                         printEnrolment();
-                         return true;
-                       }}},
+      {"enrolment",
+       {"enrolment", "prints the smart-recognition section's alert, voice-print dialog, page and flags",
+        [](auto& a) { return a.empty() && printEnrolment(); }}},
+      {"web-pages",
+       {"web-pages", "prints every unified web view: configuration, address, state, cookies",
+        [](auto& a) { return a.empty() && printWebPages(); }}},
+      {"camera-auth",
+       {"camera-auth <authorised|denied|undetermined>", "the system's camera authorisation",
+        [](auto& a) {
+          if (a.size() != 1) return false;
+          long status;
+          if (a[0] == "authorised")
+            status = AVAuthorizationStatusAuthorized;
+          else if (a[0] == "denied")
+            status = AVAuthorizationStatusDenied;
+          else if (a[0] == "undetermined")
+            status = AVAuthorizationStatusNotDetermined;
+          else
+            return false;
+          starling_controls::setAuthorizationStatus(AVMediaTypeVideo, status);
+          return true;
+        }}},
+      {"camera-answer",
+       {"camera-answer <yes|no>", "the user answers the system's camera prompt",
+        [](auto& a) {
+          if (a.size() != 1 || (a[0] != "yes" && a[0] != "no")) return false;
+          out() << "  prompts answered: " << starling_controls::answerAccessRequests(AVMediaTypeVideo, a[0] == "yes")
+                << "\n";
+          return true;
+        }}},
+      {"conf-status",
+       {"conf-status <cmd> <param>", "the meeting reports a status command from its own thread",
+        [](auto& a) {
+          long cmd, param;
+          if (a.size() != 2 || !velt_host::toInt(a[0], cmd) || !velt_host::toInt(a[1], param)) return false;
+          std::vector<bool> answers;
+          std::thread([&] {
+            answers =
+                app_controls::postConfStatusChanged(static_cast<std::int32_t>(cmd), static_cast<std::int32_t>(param));
+          }).join();
+          settle();
+          out() << "  answers:";
+          for (bool answer : answers) out() << " " << yesNo(answer);
+          out() << "\n";
+          printEnrolment();
+          return true;
+        }}},
   };
 }
 
@@ -181,11 +193,13 @@ const bool kRegistered = VeltHostRegisterCommands(4600, commands());
 
 // After the effects' alerts.
 const bool kAlertPart = VeltHostParts<VeltHostAlertPart>::add(
-    500, {{}, [](const std::string& title) { return VeltHostPartActedOrNone(answerAccountEnrolmentAlert(title)); }, {}});
+    500,
+    {{}, [](const std::string& title) { return VeltHostPartActedOrNone(answerAccountEnrolmentAlert(title)); }, {}});
 
 // With an address, a message, a crash or a permission: the newest unified web view.
-const bool kWebNavPart = VeltHostParts<VeltHostWebNavPart>::add(100, {[](const std::vector<std::string>& words) {
-  return isUnifyWebNav(words) ? std::optional<bool>(unifyWebNav(words)) : std::nullopt;
-}});
+const bool kWebNavPart = VeltHostParts<VeltHostWebNavPart>::add(
+    100, {[](const std::vector<std::string>& words) {
+      return isUnifyWebNav(words) ? std::optional<bool>(unifyWebNav(words)) : std::nullopt;
+    }});
 
 }  // namespace

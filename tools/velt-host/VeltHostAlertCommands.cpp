@@ -59,31 +59,33 @@ std::optional<bool> answerMainWindowAlert(const std::string& title) {
 const bool kAlertPart = Parts::add(800, {printMainWindowAlert, answerMainWindowAlert, {}});
 
 const bool kRegistered =
+    VeltHostRegisterCommands(450, {{"alert-escape",
+                                    {"alert-escape", "presses Escape on the alert on screen",
+                                     [](auto& a) {
+                                       if (!a.empty()) return false;
+                                       for (const auto& [rank, part] : Parts::byRank())
+                                         if (part.escape)
+                                           if (auto done = part.escape()) return *done;
+                                       out() << "  no alert is shown\n";
+                                       return false;
+                                     }}}}) &&
     VeltHostRegisterCommands(
-        450, {{"alert-escape", {"alert-escape", "presses Escape on the alert on screen", [](auto& a) {
-                                  if (!a.empty()) return false;
+        1910, {{"alert",
+                {"alert", "prints the alert on screen: the Audio page's, else the main application window's",
+                 [](auto&) {
+                   for (const auto& [rank, part] : Parts::byRank())
+                     if (part.print)
+                       if (auto printed = part.print()) return *printed;
+                   out() << "  no alert\n";
+                   return true;
+                 }}},
+               {"alert-click", {"alert-click <title>", "presses the alert's button of that title", [](auto& a) {
+                                  if (a.size() != 1) return false;
                                   for (const auto& [rank, part] : Parts::byRank())
-                                    if (part.escape)
-                                      if (auto done = part.escape()) return *done;
+                                    if (part.answer)
+                                      if (auto answered = part.answer(a[0])) return *answered;
                                   out() << "  no alert is shown\n";
                                   return false;
-                                }}}}) &&
-    VeltHostRegisterCommands(
-        1910,
-        {{"alert", {"alert", "prints the alert on screen: the Audio page's, else the main application window's", [](auto&) {
-                      for (const auto& [rank, part] : Parts::byRank())
-                        if (part.print)
-                          if (auto printed = part.print()) return *printed;
-                      out() << "  no alert\n";
-                      return true;
-                    }}},
-         {"alert-click", {"alert-click <title>", "presses the alert's button of that title", [](auto& a) {
-                            if (a.size() != 1) return false;
-                            for (const auto& [rank, part] : Parts::byRank())
-                              if (part.answer)
-                                if (auto answered = part.answer(a[0])) return *answered;
-                            out() << "  no alert is shown\n";
-                            return false;
-                          }}}});
+                                }}}});
 
 }  // namespace

@@ -13,7 +13,6 @@
 
 #include "VeltHostParts.h"
 
-
 struct VeltHostAlertPart {
   // Prints the alert (alert).
   std::function<std::optional<bool>()> print;

@@ -103,10 +103,13 @@ VeltHostCommandList commands() {
           return true;
         }}},
       {"animal-downloaded",
-       {"animal-downloaded <type> <index> <result>", "the backend finished downloading an animal avatar's data (1 done)",
+       {"animal-downloaded <type> <index> <result>",
+        "the backend finished downloading an animal avatar's data (1 done)",
         [](auto& a) {
           long type = 0, index = 0, result = 0;
-          if (a.size() != 3 || !velt_host::toInt(a[0], type) || !velt_host::toInt(a[1], index) || !velt_host::toInt(a[2], result)) return false;
+          if (a.size() != 3 || !velt_host::toInt(a[0], type) || !velt_host::toInt(a[1], index) ||
+              !velt_host::toInt(a[2], result))
+            return false;
           auto t = static_cast<std::int32_t>(type), i = static_cast<std::int32_t>(index);
           auto r = static_cast<std::int32_t>(result);
           if (VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting)

@@ -19,7 +19,9 @@ IVeltHostRAStepsHooks& hooks() { return VeltHostRAStepsHooks(); }
 const char* state(const velt_testing::RAContentControl& c) {
   return !c.shown ? "hidden" : c.enabled ? "enabled" : "disabled";
 }
-const char* state(const velt_testing::RAContentRow& r) { return !r.shown ? "hidden" : r.enabled ? "enabled" : "disabled"; }
+const char* state(const velt_testing::RAContentRow& r) {
+  return !r.shown ? "hidden" : r.enabled ? "enabled" : "disabled";
+}
 
 bool printContent(const velt_testing::Result<velt_testing::RAContentState>& answer) {
   if (!VeltHostRAPrintRefusal(answer)) return false;
@@ -57,7 +59,8 @@ VeltHostCommandList commands() {
        {"ra-panel-mode auto|manual", "chooses the appearance panel's low-light mode",
         [](auto& a) { return a.size() == 1 && VeltHostProcess::sendable(a) && act(hooks().setPanelMode(a[0])); }}},
       {"keyboard-access",
-       {"keyboard-access on|off", "says whether the system's full keyboard access is on", [](auto& a) {
+       {"keyboard-access on|off", "says whether the system's full keyboard access is on",
+        [](auto& a) {
           if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return false;
           return VeltHostRAPrintRefusal(VeltHostRASettled(hooks().keyboardAccess(a[0] == "on")));
         }}},

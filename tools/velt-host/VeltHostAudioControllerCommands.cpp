@@ -53,9 +53,14 @@ std::vector<std::string> startingWith(const std::vector<std::string>& calls, std
   return kept;
 }
 
-const std::initializer_list<const char*> kWrites = {
-    "SetNoiseSuppressMode", "SetBgNoiseSuppress", "SetMicMode", "DeletePersonalizedAudioSignature",
-    "SetNeedSmartRecognitionPopup", "SetFirstTimeFlag", "ClearFirstTimeFlag", "SetFirstTimeUsePersonalVoiceIsolation"};
+const std::initializer_list<const char*> kWrites = {"SetNoiseSuppressMode",
+                                                    "SetBgNoiseSuppress",
+                                                    "SetMicMode",
+                                                    "DeletePersonalizedAudioSignature",
+                                                    "SetNeedSmartRecognitionPopup",
+                                                    "SetFirstTimeFlag",
+                                                    "ClearFirstTimeFlag",
+                                                    "SetFirstTimeUsePersonalVoiceIsolation"};
 
 void printText(const char* name, const std::optional<velt_testing::AlertText>& text) {
   if (!text) return;
@@ -134,63 +139,68 @@ bool answerAudioAlert(const std::string& title) {
 
 VeltHostCommandList commands() {
   return {
-      {"audio-flags", {"audio-flags [name=0|1 ...]",
-                       "sets and prints the personal-voice flags: unified, offered, agreed-sr, agreed, ftu, isolation",
-                       [](auto& a) {
-                         std::optional<bool> agreed;
-                         for (const auto& word : a) {
-                           auto eq = word.find('=');
-                           if (eq == std::string::npos) return false;
-                           auto name = word.substr(0, eq), value = word.substr(eq + 1);
-                           if (value != "0" && value != "1") return false;
-                           int on = value == "1";
-                           if (name == "unified")
-                             ps_controls::setAnswer("IsUnifiedAudioSettings", on);
-                           else if (name == "offered")
-                             ps_controls::setAnswer("IsShowSmartRecognitionForVoiceEnabled", on),
-                                 egret_controls::setAnswer("IsShowSmartRecognitionForVoice", on);
-                           else if (name == "agreed-sr")
-                             ps_controls::setAnswer("IsUserAcceptedSmartRecognitionVoicePopup", on),
-                                 egret_controls::setAnswer("IsUserAcceptedSmartRecognitionVoicePopup", on);
-                           else if (name == "ftu")
-                             ps_controls::setAnswer("IsFTUPersonalizedVoiceIsolation", on),
-                                 egret_controls::setAnswer("IsFTUPersonalizedVoiceIsolation", on);
-                           else if (name == "isolation")
-                             ps_controls::setAnswer("IsPersonalizedAudioIsolationEnabled", on),
-                                 egret_controls::setAnswer("IsPersonalizedAudioIsolationDisabled", !on);
-                           else if (name == "agreed")
-                             agreed = on == 1;
-                           else
-                             return false;
-                         }
-                         auto flags = audioPage().flags(agreed);
-                         if (printRefusal(flags)) return false;
-                         const auto& f = flags.value();
-                         nlohmann::json fields = {{"unified", f.unified},
-                                                  {"smartRecognitionOffered", f.smartRecognitionOffered},
-                                                  {"smartRecognitionAgreed", f.smartRecognitionAgreed},
-                                                  {"disclaimerAgreed", f.disclaimerAgreed},
-                                                  {"firstTimeUse", f.firstTimeUse},
-                                                  {"inMeeting", f.inMeeting}};
-                         for (const auto& [key, value] : fields.items()) out() << "  " << key << ": " << value.dump() << "\n";
-                         return true;
-                       }}},
-      {"call-status", {"call-status <n>", "the host reports the call status (2 in a meeting, 0 ended)", [](auto& a) {
-                         long status;
-                         if (a.size() != 1 || !velt_host::toInt(a[0], status)) return false;
-                         velt_host::startAudioRecords();
-                         VLRouterCenter::shared().posterForProtocol<VLMeetingProtocol>().post(
-                             [status](auto& t) { t.onCallStatusChange(status); });
-                         return velt_host::printAudioRecords();
-                       }}},
-      {"audio-policy", {"audio-policy <id>", "the host reports a changed policy", [](auto& a) {
-                          long id;
-                          if (a.size() != 1 || !velt_host::toInt(a[0], id)) return false;
-                          velt_host::startAudioRecords();
-                          VLRouterCenter::shared().posterForProtocol<VLPTPolicyUpdateProtocol>().post(
-                              [id](auto& t) { t.policyUpdate(static_cast<int>(id)); });
-                          return velt_host::printAudioRecords();
-                        }}},
+      {"audio-flags",
+       {"audio-flags [name=0|1 ...]",
+        "sets and prints the personal-voice flags: unified, offered, agreed-sr, agreed, ftu, isolation",
+        [](auto& a) {
+          std::optional<bool> agreed;
+          for (const auto& word : a) {
+            auto eq = word.find('=');
+            if (eq == std::string::npos) return false;
+            auto name = word.substr(0, eq), value = word.substr(eq + 1);
+            if (value != "0" && value != "1") return false;
+            int on = value == "1";
+            if (name == "unified")
+              ps_controls::setAnswer("IsUnifiedAudioSettings", on);
+            else if (name == "offered")
+              ps_controls::setAnswer("IsShowSmartRecognitionForVoiceEnabled", on),
+                  egret_controls::setAnswer("IsShowSmartRecognitionForVoice", on);
+            else if (name == "agreed-sr")
+              ps_controls::setAnswer("IsUserAcceptedSmartRecognitionVoicePopup", on),
+                  egret_controls::setAnswer("IsUserAcceptedSmartRecognitionVoicePopup", on);
+            else if (name == "ftu")
+              ps_controls::setAnswer("IsFTUPersonalizedVoiceIsolation", on),
+                  egret_controls::setAnswer("IsFTUPersonalizedVoiceIsolation", on);
+            else if (name == "isolation")
+              ps_controls::setAnswer("IsPersonalizedAudioIsolationEnabled", on),
+                  egret_controls::setAnswer("IsPersonalizedAudioIsolationDisabled", !on);
+            else if (name == "agreed")
+              agreed = on == 1;
+            else
+              return false;
+          }
+          auto flags = audioPage().flags(agreed);
+          if (printRefusal(flags)) return false;
+          const auto& f = flags.value();
+          nlohmann::json fields = {{"unified", f.unified},
+                                   {"smartRecognitionOffered", f.smartRecognitionOffered},
+                                   {"smartRecognitionAgreed", f.smartRecognitionAgreed},
+                                   {"disclaimerAgreed", f.disclaimerAgreed},
+                                   {"firstTimeUse", f.firstTimeUse},
+                                   {"inMeeting", f.inMeeting}};
+          for (const auto& [key, value] : fields.items()) out() << "  " << key << ": " << value.dump() << "\n";
+          return true;
+        }}},
+      {"call-status",
+       {"call-status <n>", "the host reports the call status (2 in a meeting, 0 ended)",
+        [](auto& a) {
+          long status;
+          if (a.size() != 1 || !velt_host::toInt(a[0], status)) return false;
+          velt_host::startAudioRecords();
+          VLRouterCenter::shared().posterForProtocol<VLMeetingProtocol>().post(
+              [status](auto& t) { t.onCallStatusChange(status); });
+          return velt_host::printAudioRecords();
+        }}},
+      {"audio-policy",
+       {"audio-policy <id>", "the host reports a changed policy",
+        [](auto& a) {
+          long id;
+          if (a.size() != 1 || !velt_host::toInt(a[0], id)) return false;
+          velt_host::startAudioRecords();
+          VLRouterCenter::shared().posterForProtocol<VLPTPolicyUpdateProtocol>().post(
+              [id](auto& t) { t.policyUpdate(static_cast<int>(id)); });
+          return velt_host::printAudioRecords();
+        }}},
   };
 }
 

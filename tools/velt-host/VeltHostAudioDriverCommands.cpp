@@ -16,8 +16,8 @@
 #include "Merlin/VQBundleHelper.h"
 #include "VeltHostCommand.h"
 #include "VeltHostProcess.h"
-#include "hooks/IVeltHostAudioShareHooks.h"
 #include "VeltSettingEntry.h"
+#include "hooks/IVeltHostAudioShareHooks.h"
 
 namespace fs = std::filesystem;
 
@@ -55,7 +55,8 @@ void prepareOnce() {
   std::ofstream(driver / "Contents/Info.plist")
       << NSPropertyListSerialization::dataWithPropertyList({{"CFBundleIdentifier", kDriverIdentifier}}).value();
   auto keys = VLCodeSignature::generateKeyPair();
-  if (keys) VLCodeSignature::signBundle(driver, keys->privateKeyPem, nullptr, VLCodeSignature::Signer{kTeam, kAuthority});
+  if (keys)
+    VLCodeSignature::signBundle(driver, keys->privateKeyPem, nullptr, VLCodeSignature::Signer{kTeam, kAuthority});
   VQBundleHelper::setVeltCodeSignPublicKey(keys ? keys->publicKeyPem : "");
   VQBundleHelper::setApplicationBundlePath(app);
   VQBundleHelper::setCodesignIdentityForTesting(kTeam, kAuthority);
@@ -113,19 +114,21 @@ bool printProcesses() {
 
 VeltHostCommandList commands() {
   return {
-      {"audio-driver", {"audio-driver <install|status|decline>",
-                        "runs the audio driver installer (decline: the user declines its prompt), or prints its state",
-                        [](auto& a) {
-                          if (a.size() != 1) return false;
-                          if (a[0] == "status") return printStatus();
-                          if (a[0] != "install" && a[0] != "decline") return false;
-                          VLAuthentication::sharedInstance().setUserApprovesForTesting(a[0] == "install");
-                          bool ok = install();
-                          VLAuthentication::sharedInstance().setUserApprovesForTesting(true);
-                          return ok;
-                        }}},
-      {"processes", {"processes", "prints the process list the installer reads and the sound server it finds",
-                     [](auto& a) { return a.empty() && printProcesses(); }}},
+      {"audio-driver",
+       {"audio-driver <install|status|decline>",
+        "runs the audio driver installer (decline: the user declines its prompt), or prints its state",
+        [](auto& a) {
+          if (a.size() != 1) return false;
+          if (a[0] == "status") return printStatus();
+          if (a[0] != "install" && a[0] != "decline") return false;
+          VLAuthentication::sharedInstance().setUserApprovesForTesting(a[0] == "install");
+          bool ok = install();
+          VLAuthentication::sharedInstance().setUserApprovesForTesting(true);
+          return ok;
+        }}},
+      {"processes",
+       {"processes", "prints the process list the installer reads and the sound server it finds",
+        [](auto& a) { return a.empty() && printProcesses(); }}},
   };
 }
 

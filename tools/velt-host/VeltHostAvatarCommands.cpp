@@ -13,8 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "App/PTAppControls.h"
-#include "Plover/CustomAvatarElementCatalogue.h"
 #include "Egret/Controls.h"
+#include "Plover/CustomAvatarElementCatalogue.h"
 #include "VeltHostAvatars.h"
 #include "VeltHostCommand.h"
 #include "VeltHostEffectsSection.h"
@@ -80,9 +80,9 @@ bool print(const Result<VeltHostAvatars>& answer) {
   out() << "\n";
   for (const auto& t : a.tiles) {
     out() << "    " << t.kind << " \"" << t.name << "\"";
-    const std::pair<bool, const char*> flags[] = {{t.selected, "selected"},       {t.effective, "applied"},
-                                                  {t.lastUsed, "lastUsed"},       {t.downloading, "downloading"},
-                                                  {t.disabled, "disabled"},       {t.editable, "editable"}};
+    const std::pair<bool, const char*> flags[] = {{t.selected, "selected"}, {t.effective, "applied"},
+                                                  {t.lastUsed, "lastUsed"}, {t.downloading, "downloading"},
+                                                  {t.disabled, "disabled"}, {t.editable, "editable"}};
     for (const auto& [on, flag] : flags)
       if (on) out() << " " << flag;
     if (!t.dataReady) out() << " data-missing";
@@ -169,10 +169,14 @@ bool pageThenAvatars(const Result<>& acted) {
 }
 
 bool kindNamed(const std::string& word, velt_testing::AvatarItemKind& kind) {
-  if (word == "elements") kind = velt_testing::AvatarItemKind::Elements;
-  else if (word == "colors") kind = velt_testing::AvatarItemKind::Colors;
-  else if (word == "effects") kind = velt_testing::AvatarItemKind::Effects;
-  else return false;
+  if (word == "elements")
+    kind = velt_testing::AvatarItemKind::Elements;
+  else if (word == "colors")
+    kind = velt_testing::AvatarItemKind::Colors;
+  else if (word == "effects")
+    kind = velt_testing::AvatarItemKind::Effects;
+  else
+    return false;
   return true;
 }
 
@@ -191,7 +195,7 @@ bool parseIds(const std::vector<std::string>& a, std::size_t from, std::vector<s
     auto second = a[i].find(':', first + 1);
     if (!velt_host::toInt(a[i].substr(0, first), id[0]) ||
         !velt_host::toInt(a[i].substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1),
-                               id[1]) ||
+                          id[1]) ||
         (second != std::string::npos && !velt_host::toInt(a[i].substr(second + 1), id[2])))
       return false;
     ids.push_back(id);
@@ -222,7 +226,9 @@ void offer(const std::string& kind, const std::vector<std::array<long, 3>>& ids)
   ps_controls::setPhotorealisticAvatars(main);
 }
 
-bool clickAvatar(const std::string& name) { return VeltHostProcess::sendable(name) && pageThenAvatars(section().click(name)); }
+bool clickAvatar(const std::string& name) {
+  return VeltHostProcess::sendable(name) && pageThenAvatars(section().click(name));
+}
 bool switchAvatars() { return pageThenAvatars(section().flipSwitch()); }
 
 // The avatar banner, or that the Avatars section offers none.
@@ -247,7 +253,8 @@ namespace {
 VeltHostCommandList commands() {
   return {
       {"avatars-allowed",
-       {"avatars-allowed <yes|no>", "the user is signed in, the policy allows cartoon avatars and the machine renders them, or not",
+       {"avatars-allowed <yes|no>",
+        "the user is signed in, the policy allows cartoon avatars and the machine renders them, or not",
         [](auto& a) {
           bool on = false;
           if (a.size() != 1 || !yesNo(a[0], on)) return false;
@@ -262,7 +269,8 @@ VeltHostCommandList commands() {
         }}},
       {"avatars-offer",
        {"avatars-offer <cartoon|realistic> <type:index[:status]>...",
-        "the user's own avatars the backend lists (a realistic one is ready at status 10), their data not yet downloaded",
+        "the user's own avatars the backend lists (a realistic one is ready at status 10), their data not yet "
+        "downloaded",
         [](auto& a) {
           std::vector<std::array<long, 3>> ids;
           if (a.empty() || (a[0] != "cartoon" && a[0] != "realistic") || !parseIds(a, 1, ids)) return false;
@@ -282,7 +290,8 @@ VeltHostCommandList commands() {
           return true;
         }}},
       {"avatar-edit",
-       {"avatar-edit <name>", "the Edit button of an avatar tile", [](auto& a) {
+       {"avatar-edit <name>", "the Edit button of an avatar tile",
+        [](auto& a) {
           if (a.empty()) return false;
           auto name = velt_host::joinedName(a);
           return VeltHostProcess::sendable(name) && pageThenAvatars(section().edit(name));
@@ -292,8 +301,10 @@ VeltHostCommandList commands() {
         "window <1|2|3> | window close | show | tabs <title>[*], ... | items <elements|colors|effects> <category> "
         "[none] | tab <title> | click <name> | key <left|right|tab|shift-tab|escape> | arrow <left|right> | apply | "
         "cancel | prompt <exit|keep|escape> | changes <yes|no|unanswered>",
-        "opens the avatar editor over the host's own page (effects-embed); closes it as the user would; shows a category of the store in the editor's item grid (with "
-        "the none item first); clicks an item's picture; moves the pointer onto an item (or off every one). The editor page: "
+        "opens the avatar editor over the host's own page (effects-embed); closes it as the user would; shows a "
+        "category of the store in the editor's item grid (with "
+        "the none item first); clicks an item's picture; moves the pointer onto an item (or off every one). The editor "
+        "page: "
         "opens its window with the cartoon editor over the scene's page window (3: on its own), a recording manager "
         "behind it; closes it; prints it; hands it tabs (* marks the selected one) or a category's items; clicks a "
         "tab, an item (an effects page must be shown), an arrow, Apply or Cancel; presses a key; answers the "
@@ -313,7 +324,8 @@ VeltHostCommandList commands() {
           }
           long category = 0;
           auto kind = velt_testing::AvatarItemKind::Elements;
-          bool list = a.size() >= 3 && kindNamed(a[1], kind) && velt_host::toInt(a[2], category) && (a.size() == 3 || (a.size() == 4 && a[3] == "none"));
+          bool list = a.size() >= 3 && kindNamed(a[1], kind) && velt_host::toInt(a[2], category) &&
+                      (a.size() == 3 || (a.size() == 4 && a[3] == "none"));
           if (list && a[0] == "grid")
             return gridThenPrint(editor().showGrid(kind, static_cast<int>(category), a.size() == 4));
           if (a.size() >= 2 && a[0] == "pick") {
@@ -348,7 +360,8 @@ VeltHostCommandList commands() {
             return printAvatarWindow(editor().key(key->code, key->modifierFlags));
           }
           if (a.size() == 2 && a[0] == "arrow" && (a[1] == "left" || a[1] == "right"))
-            return printAvatarWindow(editor().arrow(a[1] == "left" ? VeltHostAvatarSide::Left : VeltHostAvatarSide::Right));
+            return printAvatarWindow(
+                editor().arrow(a[1] == "left" ? VeltHostAvatarSide::Left : VeltHostAvatarSide::Right));
           if (a.size() == 1 && a[0] == "apply") return printAvatarWindow(editor().apply());
           if (a.size() == 1 && a[0] == "cancel") return printAvatarWindow(editor().cancel());
           if (a.size() == 2 && a[0] == "prompt" && (a[1] == "exit" || a[1] == "keep" || a[1] == "escape"))
@@ -375,8 +388,8 @@ VeltHostCommandList commands() {
         [](auto& a) {
           if (a.size() > 1) return false;
           std::string error;
-          auto catalogue =
-              CustomAvatarElementCatalogue::install(a.empty() ? CustomAvatarElementCatalogue::defaultFolder() : a[0], &error);
+          auto catalogue = CustomAvatarElementCatalogue::install(
+              a.empty() ? CustomAvatarElementCatalogue::defaultFolder() : a[0], &error);
           if (!catalogue) {
             out() << "  the catalogue was not installed: " << error << "\n";
             return false;
@@ -395,7 +408,8 @@ VeltHostCommandList commands() {
         }}},
       {"avatar-element",
        {"avatar-element missing <type> <index> | downloaded <type> <index> <result>",
-        "an element's data is not on the machine; its download ends (1 done)", [](auto& a) {
+        "an element's data is not on the machine; its download ends (1 done)",
+        [](auto& a) {
           long type = 0, index = 0, result = 1;
           if (a.size() < 3 || !velt_host::toInt(a[1], type) || !velt_host::toInt(a[2], index)) return false;
           velt_data::Custom3DAvatarElementId id{static_cast<std::int32_t>(type), static_cast<std::int32_t>(index)};
@@ -416,7 +430,9 @@ VeltHostCommandList commands() {
        {"avatar-downloaded <type> <index> <result>", "the backend finished downloading a cartoon avatar (1 done)",
         [](auto& a) {
           long type = 0, index = 0, result = 0;
-          if (a.size() != 3 || !velt_host::toInt(a[0], type) || !velt_host::toInt(a[1], index) || !velt_host::toInt(a[2], result)) return false;
+          if (a.size() != 3 || !velt_host::toInt(a[0], type) || !velt_host::toInt(a[1], index) ||
+              !velt_host::toInt(a[2], result))
+            return false;
           auto t = static_cast<std::int32_t>(type), i = static_cast<std::int32_t>(index);
           auto r = static_cast<std::int32_t>(result);
           if (isMeeting())

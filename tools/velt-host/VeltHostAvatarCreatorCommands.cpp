@@ -24,20 +24,14 @@
 namespace {
 
 std::ostream &out() { return VeltHostProcess::out(); }
-bool isMeeting() {
-  return VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting;
-}
+bool isMeeting() { return VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting; }
 
-IVeltHostAvatarEditorHooks &hooks() {
-  return VeltHostProcess::hooks().area<IVeltHostAvatarEditorHooks>();
-}
+IVeltHostAvatarEditorHooks &hooks() { return VeltHostProcess::hooks().area<IVeltHostAvatarEditorHooks>(); }
 
 void printList(const char *label, const std::vector<std::string> &list) {
   out() << "  " << label << ":";
-  if (list.empty())
-    out() << " none";
-  for (std::size_t i = 0; i < list.size(); ++i)
-    out() << " " << list[i] << (i + 1 == list.size() ? "" : ",");
+  if (list.empty()) out() << " none";
+  for (std::size_t i = 0; i < list.size(); ++i) out() << " " << list[i] << (i + 1 == list.size() ? "" : ",");
   out() << "\n";
 }
 
@@ -51,36 +45,28 @@ bool printCreator() {
     return false;
   }
   const auto &whole = answer.value();
-  if (!whole.creator)
-    out() << "  no avatar window\n";
+  if (!whole.creator) out() << "  no avatar window\n";
   if (const auto &c = whole.creator) {
-    out() << "  avatar window: " << (c->shown ? "shown" : "closed")
-          << ", scene " << c->scene
-          << (c->attached ? ", over the page window" : ", on its own")
-          << (c->key ? ", key" : "") << "; " << c->content << " for avatar "
-          << c->avatar << "\n";
-    if (!c->tabs.empty())
-      printList("tabs", c->tabs);
-    if (c->photoGenerated)
-      VeltHostPrintPhotoGenerated(*c->photoGenerated);
+    out() << "  avatar window: " << (c->shown ? "shown" : "closed") << ", scene " << c->scene
+          << (c->attached ? ", over the page window" : ", on its own") << (c->key ? ", key" : "") << "; " << c->content
+          << " for avatar " << c->avatar << "\n";
+    if (!c->tabs.empty()) printList("tabs", c->tabs);
+    if (c->photoGenerated) VeltHostPrintPhotoGenerated(*c->photoGenerated);
     if (c->editor) {
-      out() << "  preview: " << c->editor->preview << "\n  Apply "
-            << (c->editor->apply ? "enabled" : "disabled") << "\n";
-      if (!c->editor->prompt.empty())
-        out() << "  prompt " << nlohmann::json(c->editor->prompt) << "\n";
+      out() << "  preview: " << c->editor->preview << "\n  Apply " << (c->editor->apply ? "enabled" : "disabled")
+            << "\n";
+      if (!c->editor->prompt.empty()) out() << "  prompt " << nlohmann::json(c->editor->prompt) << "\n";
     }
     if (c->grid)
       for (const auto &cell : c->grid->cells)
-        out() << "    " << cell.name << ": " << cell.kind
-              << (cell.selected ? ", selected" : "")
+        out() << "    " << cell.name << ": " << cell.kind << (cell.selected ? ", selected" : "")
               << (cell.spinner ? ", spinner" : "") << "\n";
   }
   out() << "  store:";
-  if (whole.avatars.empty())
-    out() << " no avatars";
+  if (whole.avatars.empty()) out() << " no avatars";
   for (const auto &a : whole.avatars)
-    out() << " " << a.id << " (" << a.parts << " parts, thumbnail "
-          << (a.thumbnail.empty() ? "none" : a.thumbnail) << ")";
+    out() << " " << a.id << " (" << a.parts << " parts, thumbnail " << (a.thumbnail.empty() ? "none" : a.thumbnail)
+          << ")";
   out() << "\n";
   printList("avatar folder", whole.folder);
   return true;
@@ -89,8 +75,7 @@ bool printCreator() {
 // Acts, then prints the window afresh; a refusal is printed instead.
 bool creatorThenPrint(const std::string &words,
                       velt_testing::Result<> (IVeltHostAvatarEditorHooks::*act)(const std::string &)) {
-  if (!VeltHostProcess::sendable(words))
-    return false;
+  if (!VeltHostProcess::sendable(words)) return false;
   auto acted = (hooks().*act)(words);
   VeltHostSettleEffects();
   if (!acted) {
@@ -100,7 +85,7 @@ bool creatorThenPrint(const std::string &words,
   return printCreator();
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -111,21 +96,16 @@ VeltHostCommandList commands() {
         "the avatar creator window: where it is, its page, tabs, grid and "
         "preview, the store's avatars and the "
         "avatar folder's files",
-        [](auto &a) {
-          return a.empty() && printCreator();
-        }}},
+        [](auto &a) { return a.empty() && printCreator(); }}},
       {"avatar-tab",
        {"avatar-tab <title>", "chooses a tab of the avatar editor's strip",
         [](auto &a) {
-          return !a.empty() && creatorThenPrint(velt_host::joinedName(a),
-                                                &IVeltHostAvatarEditorHooks::creatorTab);
+          return !a.empty() && creatorThenPrint(velt_host::joinedName(a), &IVeltHostAvatarEditorHooks::creatorTab);
         }}},
       {"avatar-pick",
-       {"avatar-pick <item>",
-        "clicks the picture of an item in the avatar editor's grid",
+       {"avatar-pick <item>", "clicks the picture of an item in the avatar editor's grid",
         [](auto &a) {
-          return !a.empty() && creatorThenPrint(velt_host::joinedName(a),
-                                                &IVeltHostAvatarEditorHooks::pick);
+          return !a.empty() && creatorThenPrint(velt_host::joinedName(a), &IVeltHostAvatarEditorHooks::pick);
         }}},
       {"avatar-click",
        {"avatar-click <Apply|Cancel|exit|keep|button title|cartoon|build>",
@@ -135,8 +115,7 @@ VeltHostCommandList commands() {
         "picture, Select image, Build myself, Retake picture, Use picture, "
         "Select new image, Use image, Close)",
         [](auto &a) {
-          return !a.empty() && creatorThenPrint(velt_host::joinedName(a),
-                                                &IVeltHostAvatarEditorHooks::clickCreator);
+          return !a.empty() && creatorThenPrint(velt_host::joinedName(a), &IVeltHostAvatarEditorHooks::clickCreator);
         }}},
       {"avatar-element-downloaded",
        {"avatar-element-downloaded <type> <index> <result>",
@@ -148,15 +127,11 @@ VeltHostCommandList commands() {
           if (a.size() != 3 || !velt_host::toInt(a[0], type) || !velt_host::toInt(a[1], index) ||
               !velt_host::toInt(a[2], result))
             return false;
-          velt_data::Custom3DAvatarElementId id{
-              static_cast<std::int32_t>(type),
-              static_cast<std::int32_t>(index)};
+          velt_data::Custom3DAvatarElementId id{static_cast<std::int32_t>(type), static_cast<std::int32_t>(index)};
           if (isMeeting())
-            egret_controls::finishAvatarElementDownload(
-                id, static_cast<std::int32_t>(result));
+            egret_controls::finishAvatarElementDownload(id, static_cast<std::int32_t>(result));
           else
-            ps_controls::finishAvatarElementDownload(
-                id, static_cast<std::int32_t>(result));
+            ps_controls::finishAvatarElementDownload(id, static_cast<std::int32_t>(result));
           VeltHostSettleEffects();
           return printCreator();
         }}},
@@ -165,13 +140,11 @@ VeltHostCommandList commands() {
         "the avatar folder takes no new file, as on a full disk, or takes "
         "them again",
         [](auto &a) {
-          if (a.size() != 1 || (a[0] != "full" && a[0] != "writable"))
-            return false;
+          if (a.size() != 1 || (a[0] != "full" && a[0] != "writable")) return false;
           NSFileManager::clearWriteRefusalsForTesting();
           if (a[0] == "full")
             NSFileManager::setWriteRefusedForTesting(
-                NSStringByExpandingTildeInPath(
-                    Bsk::GetVeltVideoCustom3DAvatarPath()));
+                NSStringByExpandingTildeInPath(Bsk::GetVeltVideoCustom3DAvatarPath()));
           return true;
         }}},
   };

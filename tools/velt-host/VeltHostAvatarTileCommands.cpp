@@ -123,7 +123,8 @@ VeltHostCommandList commands() {
           return true;
         }}},
       {"avatar-menu",
-       {"avatar-menu <name>", "clicks an avatar tile's edit button and prints the menu it opens", [](auto& a) {
+       {"avatar-menu <name>", "clicks an avatar tile's edit button and prints the menu it opens",
+        [](auto& a) {
           if (a.empty()) return false;
           menuTile() = velt_host::joinedName(a);
           if (!VeltHostProcess::sendable(menuTile())) {
@@ -137,7 +138,8 @@ VeltHostCommandList commands() {
           return true;
         }}},
       {"home",
-       {"home <folder>", "the user's home folder, where avatar thumbnails are written", [](auto& a) {
+       {"home <folder>", "the user's home folder, where avatar thumbnails are written",
+        [](auto& a) {
           if (a.size() != 1) return false;
           NSSetHomeDirectoryForTesting(a[0]);
           return true;
@@ -155,7 +157,8 @@ VeltHostCommandList commands() {
           return true;
         }}},
       {"web-settings",
-       {"web-settings", "clicks the web-settings tile's link and prints what the conference or the service was asked", [](auto& a) {
+       {"web-settings", "clicks the web-settings tile's link and prints what the conference or the service was asked",
+        [](auto& a) {
           if (!a.empty()) return false;
           auto answer = settled([](IVeltHostAvatarTilesHooks& t) { return t.clickWebSettings(); });
           if (refused(answer)) return false;
@@ -165,7 +168,8 @@ VeltHostCommandList commands() {
           return true;
         }}},
       {"learn-more",
-       {"learn-more", "clicks the signed-out card's Learn more and prints the address opened", [](auto& a) {
+       {"learn-more", "clicks the signed-out card's Learn more and prints the address opened",
+        [](auto& a) {
           if (!a.empty()) return false;
           auto answer = settled([](IVeltHostAvatarTilesHooks& t) { return t.clickLearnMore(); });
           if (refused(answer)) return false;
@@ -174,7 +178,8 @@ VeltHostCommandList commands() {
           return true;
         }}},
       {"mask",
-       {"mask", "prints the mask over the host page while the avatar editor is open", [](auto& a) {
+       {"mask", "prints the mask over the host page while the avatar editor is open",
+        [](auto& a) {
           if (!a.empty()) return false;
           auto answer = tiles().mask();
           if (refused(answer)) return false;

@@ -7,21 +7,21 @@
 #include <nlohmann/json.hpp>
 
 #include "App/HostEventProtocols.h"
+#include "App/HostNotifications.h"
 #include "App/PTAppControls.h"
 #include "App/SimulatedHost.h"
 #include "AppKit/NSMenuItem.h"
 #include "AppKit/NSWorkspace.h"
-#include "App/HostNotifications.h"
 #include "Foundation/NSJSONSerialization.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSRunLoop.h"
 #include "Kestrel/VLURLInvocationCenter.h"
 #include "Kestrel/VLXProcEventBus.h"
+#include "Starling/VLRouterCenter.h"
 #include "VeltHostCommand.h"
+#include "VeltHostProcess.h"
 #include "VeltHostProfileMenu.h"
 #include "XProcSocket/VLXProcSocketTransport.h"
-#include "Starling/VLRouterCenter.h"
-#include "VeltHostProcess.h"
 #include "hooks/IVeltHostWindowHooks.h"
 
 namespace {
@@ -64,9 +64,7 @@ bool awaitFor(double limit, const std::function<bool()>& done, const std::string
   return false;
 }
 
-bool windowVisible() {
-  return VeltHostProcess::hooks().area<IVeltHostWindowHooks>().window().loadedAndVisible;
-}
+bool windowVisible() { return VeltHostProcess::hooks().area<IVeltHostWindowHooks>().window().loadedAndVisible; }
 
 std::size_t peerCount() {
   auto transport = VeltHostProcess::transport();
@@ -79,125 +77,146 @@ const char* onOff(bool on) { return on ? "yes" : "no"; }
 
 VeltHostCommandList commands() {
   return {
-      {"url", {"url <feature-path> <action> [json]", "calls a URL action in this process", [](auto& a) {
-                 nlohmann::json payload;
-                 if (a.size() < 2 || !payloadFrom(a, 2, payload)) return false;
-                 bool served = VLURLInvocationCenter::shared().invoke(VLURLInvocationModuleNamePT, a[0] + "/" + a[1],
-                                                                      payload);
-                 if (!served) out() << "  no handler for " << a[0] << "/" << a[1] << "\n";
-                 return served;
-               }}},
-      {"publish", {"publish <toPT|fromPT> <path> [json]", "publishes a call on the cross-process bus", [](auto& a) {
-                     nlohmann::json payload;
-                     if (a.size() < 2 || (a[0] != "toPT" && a[0] != "fromPT") || !payloadFrom(a, 2, payload))
-                       return false;
-                     auto bus = a[0] == "toPT" ? VLXProcEventBus::toPTBus() : VLXProcEventBus::fromPTBus();
-                     bus->publishCallToPath(a[1], payload);
-                     return true;
-                   }}},
-      {"login", {"login", "the user logs in: the host's login events", [](auto& a) {
-                   if (!a.empty()) return false;
-                   app_controls::ptAppFacts().loggedIn = true;
-                   VLRouterCenter::shared().posterForProtocol<VLLoginProtocol>().post([](VLLoginProtocol& t) {
-                     t.willLogin();
-                     t.didLogin();
-                   });
-                   return true;
-                 }}},
-      {"logout", {"logout", "the user logs out: the host's logout events", [](auto& a) {
-                    if (!a.empty()) return false;
-                    app_controls::signOut();
-                    VLRouterCenter::shared().posterForProtocol<VLLoginProtocol>().post([](VLLoginProtocol& t) {
-                      t.willLogout();
-                      t.didLogout();
-                    });
-                    NSNotificationCenter::defaultCenter().postNotificationName(kNoti_LogOut);
-                    velt_host::printProfileMenuState();
-                    return true;
-                  }}},
-      {"sleep", {"sleep", "the machine goes to sleep (host event and workspace notification)", [](auto& a) {
-                   // A script's pause is advance's.
-                   if (!a.empty())
-                     return VeltHostRefuse("sleep puts the machine to sleep and takes no time: for a pause, advance <seconds>");
-                   VLRouterCenter::shared().posterForProtocol<VLPTUIEventCenterProtocol>().post(
-                       [](VLPTUIEventCenterProtocol& t) { t.machineWillSleep(); });
-                   NSWorkspace::sharedWorkspace().notificationCenter().postNotificationName(
-                       NSWorkspaceWillSleepNotification);
-                   return true;
-                 }}},
-      {"terminate", {"terminate", "the application is about to terminate (the main process's notification, the host's event)",
-                     [](auto& a) {
-                       if (!a.empty()) return false;
-                       NSNotificationCenter::defaultCenter().postNotificationName(kNoti_PTProcessShouldTerminate);
-                       app_controls::postApplicationWillTerminate();
-                       return true;
-                     }}},
-      {"menu-click", {"menu-click <item>", "validates a main-menu item and clicks it when valid", [](auto& a) {
-                        unsigned long id = 0;
-                        try {
-                          if (a.size() != 1) return false;
-                          id = std::stoul(a[0]);
-                        } catch (...) {
-                          return false;
-                        }
-                        NSMenuItem item;
-                        auto menu = app_controls::mainMenu();
-                        bool valid = menu->validate(id, &item);
-                        out() << "  menu item " << id << ": valid " << onOff(valid) << ", hidden "
-                              << onOff(item.isHidden()) << ", checked " << onOff(item.state() == NSControlStateValueOn)
-                              << "\n";
-                        if (valid) menu->click(id, &item);
-                        return true;
-                      }}},
-      {"await-window", {"await-window <visible|hidden> <seconds>", "runs the loop until Settings is so", [](auto& a) {
-                          double limit;
-                          if (a.size() != 2 || (a[0] != "visible" && a[0] != "hidden") || !seconds(a[1], limit))
-                            return false;
-                          bool visible = a[0] == "visible";
-                          return awaitFor(limit, [visible] { return windowVisible() == visible; },
-                                          "the window to be " + a[0]);
-                        }}},
-      {"await-bus", {"await-bus <seconds> <path> [json]", "runs the loop until that call has arrived", [](auto& a) {
-                       double limit;
-                       nlohmann::json payload;
-                       if (a.size() < 2 || !seconds(a[0], limit) || !payloadFrom(a, 2, payload)) return false;
-                       bool anyPayload = a.size() == 2;
-                       std::string path = a[1];
-                       return awaitFor(limit, [path, payload, anyPayload] {
-                         for (const auto& r : VeltHostProcess::received())
-                           if (r.path == path && (anyPayload || r.payload == payload)) return true;
-                         return false;
-                       }, "a call to " + path);
-                     }}},
-      {"await-calls", {"await-calls <count> <seconds> <path>", "runs the loop until that many calls have arrived",
-                       [](auto& a) {
-                         double limit;
-                         std::size_t count = 0;
-                         try {
-                           if (a.size() != 3 || !seconds(a[1], limit)) return false;
-                           count = std::stoul(a[0]);
-                         } catch (...) {
-                           return false;
-                         }
-                         std::string path = a[2];
-                         return awaitFor(limit, [count, path] {
-                           std::size_t seen = 0;
-                           for (const auto& r : VeltHostProcess::received()) seen += r.path == path;
-                           return seen >= count;
-                         }, std::to_string(count) + " calls to " + path);
-                       }}},
-      {"await-peers", {"await-peers <count> <seconds>", "runs the loop until that many peers are connected", [](auto& a) {
-                         double limit;
-                         std::size_t count = 0;
-                         try {
-                           if (a.size() != 2 || !seconds(a[1], limit)) return false;
-                           count = std::stoul(a[0]);
-                         } catch (...) {
-                           return false;
-                         }
-                         return awaitFor(limit, [count] { return peerCount() == count; },
-                                         std::to_string(count) + " connected peers");
-                       }}},
+      {"url",
+       {"url <feature-path> <action> [json]", "calls a URL action in this process",
+        [](auto& a) {
+          nlohmann::json payload;
+          if (a.size() < 2 || !payloadFrom(a, 2, payload)) return false;
+          bool served = VLURLInvocationCenter::shared().invoke(VLURLInvocationModuleNamePT, a[0] + "/" + a[1], payload);
+          if (!served) out() << "  no handler for " << a[0] << "/" << a[1] << "\n";
+          return served;
+        }}},
+      {"publish",
+       {"publish <toPT|fromPT> <path> [json]", "publishes a call on the cross-process bus",
+        [](auto& a) {
+          nlohmann::json payload;
+          if (a.size() < 2 || (a[0] != "toPT" && a[0] != "fromPT") || !payloadFrom(a, 2, payload)) return false;
+          auto bus = a[0] == "toPT" ? VLXProcEventBus::toPTBus() : VLXProcEventBus::fromPTBus();
+          bus->publishCallToPath(a[1], payload);
+          return true;
+        }}},
+      {"login",
+       {"login", "the user logs in: the host's login events",
+        [](auto& a) {
+          if (!a.empty()) return false;
+          app_controls::ptAppFacts().loggedIn = true;
+          VLRouterCenter::shared().posterForProtocol<VLLoginProtocol>().post([](VLLoginProtocol& t) {
+            t.willLogin();
+            t.didLogin();
+          });
+          return true;
+        }}},
+      {"logout",
+       {"logout", "the user logs out: the host's logout events",
+        [](auto& a) {
+          if (!a.empty()) return false;
+          app_controls::signOut();
+          VLRouterCenter::shared().posterForProtocol<VLLoginProtocol>().post([](VLLoginProtocol& t) {
+            t.willLogout();
+            t.didLogout();
+          });
+          NSNotificationCenter::defaultCenter().postNotificationName(kNoti_LogOut);
+          velt_host::printProfileMenuState();
+          return true;
+        }}},
+      {"sleep",
+       {"sleep", "the machine goes to sleep (host event and workspace notification)",
+        [](auto& a) {
+          // A script's pause is advance's.
+          if (!a.empty())
+            return VeltHostRefuse("sleep puts the machine to sleep and takes no time: for a pause, advance <seconds>");
+          VLRouterCenter::shared().posterForProtocol<VLPTUIEventCenterProtocol>().post(
+              [](VLPTUIEventCenterProtocol& t) { t.machineWillSleep(); });
+          NSWorkspace::sharedWorkspace().notificationCenter().postNotificationName(NSWorkspaceWillSleepNotification);
+          return true;
+        }}},
+      {"terminate",
+       {"terminate", "the application is about to terminate (the main process's notification, the host's event)",
+        [](auto& a) {
+          if (!a.empty()) return false;
+          NSNotificationCenter::defaultCenter().postNotificationName(kNoti_PTProcessShouldTerminate);
+          app_controls::postApplicationWillTerminate();
+          return true;
+        }}},
+      {"menu-click",
+       {"menu-click <item>", "validates a main-menu item and clicks it when valid",
+        [](auto& a) {
+          unsigned long id = 0;
+          try {
+            if (a.size() != 1) return false;
+            id = std::stoul(a[0]);
+          } catch (...) {
+            return false;
+          }
+          NSMenuItem item;
+          auto menu = app_controls::mainMenu();
+          bool valid = menu->validate(id, &item);
+          out() << "  menu item " << id << ": valid " << onOff(valid) << ", hidden " << onOff(item.isHidden())
+                << ", checked " << onOff(item.state() == NSControlStateValueOn) << "\n";
+          if (valid) menu->click(id, &item);
+          return true;
+        }}},
+      {"await-window",
+       {"await-window <visible|hidden> <seconds>", "runs the loop until Settings is so",
+        [](auto& a) {
+          double limit;
+          if (a.size() != 2 || (a[0] != "visible" && a[0] != "hidden") || !seconds(a[1], limit)) return false;
+          bool visible = a[0] == "visible";
+          return awaitFor(
+              limit, [visible] { return windowVisible() == visible; }, "the window to be " + a[0]);
+        }}},
+      {"await-bus",
+       {"await-bus <seconds> <path> [json]", "runs the loop until that call has arrived",
+        [](auto& a) {
+          double limit;
+          nlohmann::json payload;
+          if (a.size() < 2 || !seconds(a[0], limit) || !payloadFrom(a, 2, payload)) return false;
+          bool anyPayload = a.size() == 2;
+          std::string path = a[1];
+          return awaitFor(
+              limit,
+              [path, payload, anyPayload] {
+                for (const auto& r : VeltHostProcess::received())
+                  if (r.path == path && (anyPayload || r.payload == payload)) return true;
+                return false;
+              },
+              "a call to " + path);
+        }}},
+      {"await-calls",
+       {"await-calls <count> <seconds> <path>", "runs the loop until that many calls have arrived",
+        [](auto& a) {
+          double limit;
+          std::size_t count = 0;
+          try {
+            if (a.size() != 3 || !seconds(a[1], limit)) return false;
+            count = std::stoul(a[0]);
+          } catch (...) {
+            return false;
+          }
+          std::string path = a[2];
+          return awaitFor(
+              limit,
+              [count, path] {
+                std::size_t seen = 0;
+                for (const auto& r : VeltHostProcess::received()) seen += r.path == path;
+                return seen >= count;
+              },
+              std::to_string(count) + " calls to " + path);
+        }}},
+      {"await-peers",
+       {"await-peers <count> <seconds>", "runs the loop until that many peers are connected",
+        [](auto& a) {
+          double limit;
+          std::size_t count = 0;
+          try {
+            if (a.size() != 2 || !seconds(a[1], limit)) return false;
+            count = std::stoul(a[0]);
+          } catch (...) {
+            return false;
+          }
+          return awaitFor(
+              limit, [count] { return peerCount() == count; }, std::to_string(count) + " connected peers");
+        }}},
   };
 }
 

@@ -11,7 +11,6 @@
 
 #include "VeltHostParts.h"
 
-
 struct VeltHostClickPart {
   std::function<std::optional<bool>(const std::string& control, const std::string& row)> click;
 };

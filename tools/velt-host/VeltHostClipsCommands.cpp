@@ -48,8 +48,8 @@ bool printClips(const IVeltHostClipsHooks::Answer& answer) {
   const auto& c = answer.value();
   out() << "  clips page " << c.current.value_or("(none)") << ", blank " << yesNo(c.blank) << "\n";
   for (const auto& r : c.requests)
-    out() << "  request " << r.function << " jsCallId " << r.jsCallId.value_or("(none)") << ", params " << yesNo(r.params)
-          << ", " << (r.handled ? "handled" : "passed on") << "\n";
+    out() << "  request " << r.function << " jsCallId " << r.jsCallId.value_or("(none)") << ", params "
+          << yesNo(r.params) << ", " << (r.handled ? "handled" : "passed on") << "\n";
   if (auto web = clipsWebView()) {
     const auto& conf = *web->configuration();
     out() << "  web view type " << conf.webViewType << ", \"" << conf.processDisplayName << "\", "
@@ -73,7 +73,8 @@ VeltHostCommandList commands() {
        {"clips-open <url> [<name>...]", "the clips owner loads the address and handles the request names",
         [](auto& a) {
           if (a.empty()) return false;
-          return VeltHostProcess::sendable(a) && printClips(clips().open(a[0], std::vector<std::string>(a.begin() + 1, a.end())));
+          return VeltHostProcess::sendable(a) &&
+                 printClips(clips().open(a[0], std::vector<std::string>(a.begin() + 1, a.end())));
         }}},
       {"clips-reply",
        {"clips-reply <jsCallId|-> <json>", "the clips owner answers a request (- : no call id)",
@@ -90,7 +91,10 @@ VeltHostCommandList commands() {
           auto web = clipsWebViewOrSay();
           if (!web) return false;
           auto decision = web->offerDownloadForTesting(VLUnifyWebViewDownloadParam{a.empty() ? "" : a[0], ""});
-          out() << "  download " << (!decision ? "unanswered" : decision->downloadType == 2 ? "offered" : "refused")
+          out() << "  download "
+                << (!decision                     ? "unanswered"
+                    : decision->downloadType == 2 ? "offered"
+                                                  : "refused")
                 << "\n";
           return true;
         }}},

@@ -41,11 +41,16 @@ bool printAIPage(const IVeltHostCreateBackgroundHooks::State& answer) {
     out() << "  no AI image page yet\n";
     return true;
   }
-  out() << "  AI image page " << ai->state << ", app id \"" << ai->appId << "\", type " << ai->appType << ", " << ai->fires
-        << " fire(s), web view " << (!ai->webView ? "none" : ai->webViewHidden ? "hidden" : "shown") << "\n";
+  out() << "  AI image page " << ai->state << ", app id \"" << ai->appId << "\", type " << ai->appType << ", "
+        << ai->fires << " fire(s), web view "
+        << (!ai->webView        ? "none"
+            : ai->webViewHidden ? "hidden"
+                                : "shown")
+        << "\n";
   if (!ai->error.empty()) out() << "  error: " << ai->error << "\n";
   // The header names as JSON, as they always printed.
-  for (const auto& load : ai->loads) out() << "  load " << load.url << " headers " << nlohmann::json(load.headers).dump() << "\n";
+  for (const auto& load : ai->loads)
+    out() << "  load " << load.url << " headers " << nlohmann::json(load.headers).dump() << "\n";
   return true;
 }
 
@@ -82,7 +87,8 @@ VeltHostCommandList commands() {
         }}},
       {"first-use",
        {"first-use green-screen <on|off>",
-        "the green-screen question still due: the meeting context's flag, or the settings service's in the main process",
+        "the green-screen question still due: the meeting context's flag, or the settings service's in the main "
+        "process",
         [](auto& a) {
           if (a.size() != 2 || a[0] != "green-screen" || (a[1] != "on" && a[1] != "off")) return false;
           auto set = [on = a[1] == "on"](std::uint64_t flags) {
@@ -102,7 +108,8 @@ VeltHostCommandList commands() {
         [](auto&) { return askAIPage(flow().pressBack()); }}},
       {"ai-page", {"ai-page", "prints the AI image page", [](auto&) { return printAIPage(flow().aiPage()); }}},
       {"ai-app-id",
-       {"ai-app-id <id|none>", "the apps platform learns the AI image app's id, or forgets it", [](auto& a) {
+       {"ai-app-id <id|none>", "the apps platform learns the AI image app's id, or forgets it",
+        [](auto& a) {
           if (a.size() != 1) return false;
           app_controls::installVappHelper();
           app_controls::installVappConf();
@@ -114,7 +121,8 @@ VeltHostCommandList commands() {
           return true;
         }}},
       {"ai-context",
-       {"ai-context <ok <url>|error>", "the apps platform answers the oldest context request", [](auto& a) {
+       {"ai-context <ok <url>|error>", "the apps platform answers the oldest context request",
+        [](auto& a) {
           if (a.empty() || (a[0] == "ok" && a.size() != 2) || (a[0] == "error" && a.size() != 1) ||
               (a[0] != "ok" && a[0] != "error"))
             return false;
@@ -144,7 +152,8 @@ VeltHostCommandList commands() {
           return askAIPage(flow().navigate(*kind));
         }}},
       {"ai-refresh",
-       {"ai-refresh", "presses the AI image page's refresh button", [](auto&) { return askAIPage(flow().refreshAiPage()); }}},
+       {"ai-refresh", "presses the AI image page's refresh button",
+        [](auto&) { return askAIPage(flow().refreshAiPage()); }}},
   };
 }
 

@@ -33,8 +33,8 @@ constexpr int kProgressStepPercent = 10;
 // list; each component's file is "<key>.bundle", and the components package
 // also holds the diagnostics page's bundle.
 const std::map<VLDownloadType, const char*> kModuleKeys = {
-    {1, "CodeSnippet"}, {2, "Sipcall"},  {3, "VComponents"}, {4, "Pinhole"},   {5, "SkyLark"},
-    {6, "NebulonX"},    {7, "MailService"}, {8, "Calendar"}, {16, "VeltClips"}, {18, "VeltMeeting"},
+    {1, "CodeSnippet"}, {2, "Sipcall"},     {3, "VComponents"}, {4, "Pinhole"},    {5, "SkyLark"},
+    {6, "NebulonX"},    {7, "MailService"}, {8, "Calendar"},    {16, "VeltClips"}, {18, "VeltMeeting"},
 };
 const VLDownloadType kTypes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 16, 18};
 
@@ -183,8 +183,8 @@ void printComponents() {
 }  // namespace
 
 const char* velt_host_download::stageName(VLDownloadStage stage) {
-  static const char* names[] = {"none",      "initial", "requesting", "downloading", "unpacking",
-                                "copying",   "failed",  "finished",   "cancelled"};
+  static const char* names[] = {"none",    "initial", "requesting", "downloading", "unpacking",
+                                "copying", "failed",  "finished",   "cancelled"};
   return stage >= 0 && stage <= VLDownloadStageCancelled ? names[stage] : "?";
 }
 
@@ -212,7 +212,8 @@ std::shared_ptr<VLOndemandProtocol> velt_host_download::manager() {
 
 bool velt_host_download::componentServerSet() {
   // A meeting process's downloads are the main process's to answer.
-  if (VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting || !app_controls::componentServer().empty()) return true;
+  if (VeltHostProcess::kind() == VeltHostProcess::Kind::Meeting || !app_controls::componentServer().empty())
+    return true;
   out() << "  no component server is set (component-server <url>): nothing would answer the checks\n";
   return false;
 }
@@ -288,7 +289,8 @@ VeltHostCommandList commands() {
         [](auto& a) {
           VLDownloadType type = 0;
           long seconds = 0;
-          if (a.size() != 2 || !parseType(a[0], type) || !velt_host::toInt(a[1], seconds) || seconds < 0 || seconds > 600)
+          if (a.size() != 2 || !parseType(a[0], type) || !velt_host::toInt(a[1], seconds) || seconds < 0 ||
+              seconds > 600)
             return false;
           manager();
           auto& heard = finishPrinter()->heard;
@@ -324,7 +326,8 @@ VeltHostCommandList commands() {
             presence->missing.insert(type);
           else
             presence->missing.erase(type);
-          out() << "  component " << a[0] << ": " << (presence->isInstalledForType(type) ? "installed" : "missing") << "\n";
+          out() << "  component " << a[0] << ": " << (presence->isInstalledForType(type) ? "installed" : "missing")
+                << "\n";
           return true;
         }}},
       {"components",

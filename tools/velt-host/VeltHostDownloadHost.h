@@ -36,7 +36,9 @@ class ComponentPresence : public VLOndemandProtocol {
   explicit ComponentPresence(std::shared_ptr<VLOndemandProtocol> real) : real_(std::move(real)) {}
   std::set<VLDownloadType> missing;
   std::map<VLDownloadType, VLDownloadResult> outcomes;
-  bool isInstalledForType(VLDownloadType type) override { return !missing.count(type) && real_->isInstalledForType(type); }
+  bool isInstalledForType(VLDownloadType type) override {
+    return !missing.count(type) && real_->isInstalledForType(type);
+  }
   std::string downloadForType(VLDownloadType type, VLDownloadProgressBlock progress,
                               VLDownloadCompletionBlock completion) override {
     return real_->downloadForType(type, std::move(progress), std::move(completion));

@@ -41,8 +41,8 @@ bool endHandGesturePrompt(const std::string& how) {
   }
   if (how != "cancel")
     presence->outcomes[VLDownloadTypePinhole] = how == "success" ? VLDownloadResultSucceeded : VLDownloadResultFailed;
-  auto button = std::dynamic_pointer_cast<NSButton>(
-      panel->viewWithIdentifier(how == "cancel" ? "kDownloadDialogueCancelButtonId" : "kDownloadDialogueDownloadButtonId"));
+  auto button = std::dynamic_pointer_cast<NSButton>(panel->viewWithIdentifier(
+      how == "cancel" ? "kDownloadDialogueCancelButtonId" : "kDownloadDialogueDownloadButtonId"));
   if (!button) {
     out() << "  the prompt has no " << (how == "cancel" ? "cancel" : "download") << " button\n";
     return false;
@@ -72,7 +72,8 @@ VeltHostCommandList commands() {
         "a page asks for the prompt panel of that kind; prints it and how it finished. Or the hand-gesture "
         "prompt on screen (kind 16) ends so: a download that succeeds or fails, or the user cancels",
         [](auto& a) {
-          if (a.size() == 1 && (a[0] == "success" || a[0] == "failure" || a[0] == "cancel")) return endHandGesturePrompt(a[0]);
+          if (a.size() == 1 && (a[0] == "success" || a[0] == "failure" || a[0] == "cancel"))
+            return endHandGesturePrompt(a[0]);
           long kind = 0;
           if (a.size() != 1 || !velt_host::toInt(a[0], kind) || kind < 0) return false;
           auto panel = promptPanel(static_cast<VLDownloadDialogueType>(kind));
@@ -102,8 +103,8 @@ VeltHostCommandList commands() {
           auto id = a[0] == "download" ? "kDownloadDialogueDownloadButtonId" : "kDownloadDialogueCancelButtonId";
           auto button = std::dynamic_pointer_cast<NSButton>(panel->viewWithIdentifier(id));
           if (!button || button->isHidden() || !button->isEnabled()) {
-            out() << "  the panel's " << a[0] << " button is " << (button && !button->isHidden() ? "disabled" : "not shown")
-                  << "\n";
+            out() << "  the panel's " << a[0] << " button is "
+                  << (button && !button->isHidden() ? "disabled" : "not shown") << "\n";
             return false;
           }
           button->performClick();

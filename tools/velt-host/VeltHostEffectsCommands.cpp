@@ -12,9 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "App/SimulatedHost.h"
 #include "AppKit/NSView.h"
 #include "DeviceCatalogue/DeviceCatalogue.h"
-#include "App/SimulatedHost.h"
 #include "Dispatch/Dispatch.h"
 #include "Egret/Controls.h"
 #include "Foundation/NSRunLoop.h"
@@ -73,9 +73,9 @@ void printWindow(const std::optional<VeltHostEffectsWindow>& window) {
 
 std::optional<VeltHostEffectsWindowAction> windowActionOf(const std::string& word) {
   using Action = VeltHostEffectsWindowAction;
-  static const std::map<std::string, Action> kActions = {{"show", Action::Show},       {"close", Action::Close},
-                                                          {"vb", Action::Backgrounds}, {"filters", Action::Filters},
-                                                          {"avatar", Action::Avatar},  {"effects", Action::Effects}};
+  static const std::map<std::string, Action> kActions = {{"show", Action::Show},      {"close", Action::Close},
+                                                         {"vb", Action::Backgrounds}, {"filters", Action::Filters},
+                                                         {"avatar", Action::Avatar},  {"effects", Action::Effects}};
   auto it = kActions.find(word);
   return it == kActions.end() ? std::nullopt : std::optional(it->second);
 }
@@ -149,7 +149,8 @@ VeltHostCommandList commands() {
   return {
       {"effects-window",
        {"effects-window <show|close|vb|filters|avatar|effects>",
-        "shows or closes the stand-alone Background & Effects window and prints it", [](auto& a) {
+        "shows or closes the stand-alone Background & Effects window and prints it",
+        [](auto& a) {
           if (a.size() != 1) return false;
           auto action = windowActionOf(a[0]);
           if (!action) {
@@ -164,7 +165,8 @@ VeltHostCommandList commands() {
           return true;
         }}},
       {"effects-state",
-       {"effects-state", "prints the effects manager's pages by scene and its answers", [](auto& a) {
+       {"effects-state", "prints the effects manager's pages by scene and its answers",
+        [](auto& a) {
           if (!a.empty()) return false;
           auto answer = effects().state();
           if (refused(answer)) return false;
@@ -176,7 +178,8 @@ VeltHostCommandList commands() {
           return true;
         }}},
       {"camera-started",
-       {"camera-started <run-type>", "plays the host's camera start and prints what was re-applied", [](auto& a) {
+       {"camera-started <run-type>", "plays the host's camera start and prints what was re-applied",
+        [](auto& a) {
           long runType;
           if (a.size() != 1 || !velt_host::toInt(a[0], runType)) return false;
           bindRenderView();
@@ -198,7 +201,8 @@ VeltHostCommandList commands() {
           return true;
         }}},
       {"effects-backgrounds",
-       {"effects-backgrounds", "prints the Backgrounds grid as the page would show it", [](auto& a) {
+       {"effects-backgrounds", "prints the Backgrounds grid as the page would show it",
+        [](auto& a) {
           if (!a.empty()) return false;
           auto answer = effects().backgrounds();
           if (refused(answer)) return false;
@@ -206,7 +210,8 @@ VeltHostCommandList commands() {
           return true;
         }}},
       {"effects-delete",
-       {"effects-delete <name>", "deletes the background of that name as its tile's delete button does", [](auto& a) {
+       {"effects-delete <name>", "deletes the background of that name as its tile's delete button does",
+        [](auto& a) {
           if (a.empty()) return false;
           auto answer = effects().deleteBackground(velt_host::joinedName(a));
           if (refused(answer)) return false;
@@ -226,7 +231,8 @@ VeltHostCommandList commands() {
           return true;
         }}},
       {"vapp-vb",
-       {"vapp-vb <path> [name] [event-id]", "an in-meeting app hands in a file; prints the answer it gets", [](auto& a) {
+       {"vapp-vb <path> [name] [event-id]", "an in-meeting app hands in a file; prints the answer it gets",
+        [](auto& a) {
           if (a.empty() || a.size() > 3) return false;
           auto before = app_controls::meetingHostCalls().size();
           app_controls::installVappConf();
@@ -236,7 +242,8 @@ VeltHostCommandList commands() {
           return true;
         }}},
       {"service-vb-download",
-       {"service-vb-download <guid> <result>", "finishes the download of a background's original", [](auto& a) {
+       {"service-vb-download <guid> <result>", "finishes the download of a background's original",
+        [](auto& a) {
           long result;
           if (a.size() != 2 || !velt_host::toInt(a[1], result)) return false;
           auto found = pathOfGuid(a[0]);

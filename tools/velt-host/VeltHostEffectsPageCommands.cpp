@@ -36,7 +36,8 @@ std::string oneLine(std::string help) {
 // A tile's second line: its marks and what a screen reader is told.
 void printLooks(const velt_testing::EffectsTileLooks& l) {
   out() << "     ";
-  if (l.background) out() << " badge " << yesNo(l.background->badge) << ", remove button " << yesNo(l.background->remove) << ",";
+  if (l.background)
+    out() << " badge " << yesNo(l.background->badge) << ", remove button " << yesNo(l.background->remove) << ",";
   if (l.action) {
     out() << " mask " << yesNo(l.action->mask) << ", gradient fill " << yesNo(l.action->gradientFill) << " border "
           << yesNo(l.action->gradientBorder) << ",";
@@ -74,7 +75,8 @@ void printSection(const velt_testing::BackgroundsSection& s) {
     out() << "    header " << quoted(h->title) << ", " << quoted(h->line) << ", help " << quoted(oneLine(h->help))
           << " links to " << quoted(h->link) << "\n";
   for (const auto& t : s.tiles) {
-    out() << "    " << t.kind << " " << quoted(t.name) << (t.selected ? " selected" : "") << (t.disabled ? " disabled" : "");
+    out() << "    " << t.kind << " " << quoted(t.name) << (t.selected ? " selected" : "")
+          << (t.disabled ? " disabled" : "");
     if (!t.tip.empty()) out() << " tip " << quoted(t.tip);
     if (!t.accessibility.empty()) out() << " reads " << quoted(t.accessibility);
     out() << " (" << t.position << ")\n";
@@ -99,7 +101,8 @@ bool printPage(const IVeltHostBackgroundsHooks::Page& answer) {
   out() << "  page " << page.copy << "\n";
   out() << "  page scene " << page.scene << ", " << page.createRequests << " create-background requests\n";
   if (page.componentPrompt)
-    out() << "  the media-processing component is missing: the page offers prompt kind " << *page.componentPrompt << "\n";
+    out() << "  the media-processing component is missing: the page offers prompt kind " << *page.componentPrompt
+          << "\n";
   for (const auto& s : page.sections) printSection(s);
   return true;
 }
@@ -120,7 +123,9 @@ std::optional<VeltHostBackgroundsVideoNote> videoNoteNamed(const std::string& wo
 VeltHostCommandList commands() {
   return {
       {"effects-page",
-       {"effects-page [scene]", "prints the Background & Effects page's sections (scene 2, the window, by default), the Filters section and the alerts shown",
+       {"effects-page [scene]",
+        "prints the Background & Effects page's sections (scene 2, the window, by default), the Filters section and "
+        "the alerts shown",
         [](auto& a) {
           long scene = 2;
           if (a.size() > 1 || (a.size() == 1 && !velt_host::toInt(a[0], scene))) return false;
@@ -148,14 +153,16 @@ VeltHostCommandList commands() {
           return printClicked(backgrounds().clickTile(section, tile));
         }}},
       {"effects-switch",
-       {"effects-switch <section>", "flips the switch in a section's footer", [](auto& a) {
+       {"effects-switch <section>", "flips the switch in a section's footer",
+        [](auto& a) {
           auto section = velt_host::joinedName(a);
           if (section.empty()) return false;
           if (auto* part = partOwning(section); part && part->flip) return part->flip();
           return VeltHostProcess::sendable(section) && printPage(backgrounds().flipSwitch(section));
         }}},
       {"effects-menu",
-       {"effects-menu <item>", "chooses an item of the Backgrounds add menu", [](auto& a) {
+       {"effects-menu <item>", "chooses an item of the Backgrounds add menu",
+        [](auto& a) {
           if (a.empty()) return false;
           auto item = velt_host::joinedName(a);
           return VeltHostProcess::sendable(item) && printPage(backgrounds().chooseAddItem(item));

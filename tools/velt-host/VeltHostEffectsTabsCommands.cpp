@@ -61,8 +61,8 @@ bool printEffectsFrames(long scene) {
   printRect("strip", f.strip);
   out() << ", ";
   printRect("list", f.list);
-  out() << "\n  list " << jsonNumber(f.content) << " high, scrolled to " << jsonNumber(f.scrolled)
-        << ", strip on tab " << f.selectedTag << "\n";
+  out() << "\n  list " << jsonNumber(f.content) << " high, scrolled to " << jsonNumber(f.scrolled) << ", strip on tab "
+        << f.selectedTag << "\n";
   for (const auto& s : f.sections) {
     if (!s.header) continue;
     out() << "    header of " << (s.name.empty() ? "a section" : s.name) << " at " << jsonNumber(s.header->y) << "\n";
@@ -96,7 +96,8 @@ VeltHostCommandList commands() {
           return printEffectsFrames(2);
         }}},
       {"effects-embed",
-       {"effects-embed", "the host makes its own scene-3 page in a window of its own and prints it", [](auto& a) {
+       {"effects-embed", "the host makes its own scene-3 page in a window of its own and prints it",
+        [](auto& a) {
           if (!a.empty()) return false;
           if (refused(effectsPage().embed())) return false;
           NSRunLoop::mainRunLoop().runUntilIdle();

@@ -99,7 +99,8 @@ VeltHostCommandList commands() {
           return true;
         }}},
       {"alert-check",
-       {"alert-check", "ticks the check box of the alert on screen", [](auto& a) {
+       {"alert-check", "ticks the check box of the alert on screen",
+        [](auto& a) {
           if (!a.empty()) return false;
           if (answerBackgroundConfirmation(VeltHostTileConfirmationAction::Check, "")) return true;
           out() << "  no alert with a check box is shown\n";
@@ -128,8 +129,11 @@ const bool kRegistered = VeltHostRegisterCommands(2600, commands());
 
 // After the Audio page's alert.
 const bool kAlertPart = VeltHostParts<VeltHostAlertPart>::add(
-    200, {{},
-          [](const std::string& title) { return VeltHostPartActedOrNone(answerBackgroundConfirmation(VeltHostTileConfirmationAction::Click, title)); },
-          [] { return VeltHostPartActedOrNone(answerBackgroundConfirmation(VeltHostTileConfirmationAction::Escape, "")); }});
+    200,
+    {{},
+     [](const std::string& title) {
+       return VeltHostPartActedOrNone(answerBackgroundConfirmation(VeltHostTileConfirmationAction::Click, title));
+     },
+     [] { return VeltHostPartActedOrNone(answerBackgroundConfirmation(VeltHostTileConfirmationAction::Escape, "")); }});
 
 }  // namespace

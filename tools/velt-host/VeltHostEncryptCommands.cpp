@@ -14,12 +14,12 @@
 #include "App/PTAppControls.h"
 #include "App/SimulatedHost.h"
 #include "App/VLSipCallProtocol.h"
+#include "Base/VLOndemandProtocol.h"
+#include "Dispatch/Dispatch.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Kestrel/VQPTSinkEventHandler.h"
 #include "Osprey/Controls.h"
 #include "Osprey/IVLPTRouterCenter.h"
-#include "Dispatch/Dispatch.h"
-#include "Base/VLOndemandProtocol.h"
 #include "SettingAPI/VLSettingAccountCtrlAPI.h"
 #include "Starling/VLNotificationManager.h"
 #include "Starling/VLRouterCenter.h"
@@ -118,112 +118,125 @@ void printState() {
         << (state.isIniting ? "starting" : "not starting") << ", "
         << (state.isInitSuccess ? "encryption usable" : "encryption not usable")
         << (state.shouldInitAfterDownload ? ", start waits for a download" : "") << ", reason " << state.initReason
-        << " flag " << state.initFlag << (state.hasSink ? ", sink" : "") << (state.voicemail ? ", voicemail encrypted" : "")
-        << "\n";
+        << " flag " << state.initFlag << (state.hasSink ? ", sink" : "")
+        << (state.voicemail ? ", voicemail encrypted" : "") << "\n";
   for (const auto& [name, id] : state.requestIds) out() << "  " << name << " " << id << "\n";
   // A stored record prints as JSON, its keys in order.
   for (const auto& [id, data] : state.store)
     out() << "  stored " << id << " "
-          << nlohmann::json{{"deviceIds", data.deviceIds}, {"isInSetting", data.isInSetting}, {"seqno", data.seqno}}.dump()
+          << nlohmann::json{{"deviceIds", data.deviceIds}, {"isInSetting", data.isInSetting}, {"seqno", data.seqno}}
+                 .dump()
           << "\n";
 }
 
 VeltHostCommandList commands() {
   return {
-      {"kb-bundle", {"kb-bundle <in-app|missing>", "puts the crypto bundle among the application's frameworks, or removes it",
-                     [](auto& a) {
-                       if (a.size() != 1 || (a[0] != "in-app" && a[0] != "missing")) return false;
-                       ensureHostSide();
-                       std::error_code ec;
-                       if (a[0] == "in-app")
-                         std::filesystem::create_directories(frameworksFolder() / kCryptoBundle, ec);
-                       else
-                         std::filesystem::remove_all(frameworksFolder() / kCryptoBundle, ec);
-                       return !ec;
-                     }}},
-      {"e2ee-start", {"e2ee-start <reason> <flag> [escrow]", "the host asks the encryption manager to load and start",
-                      [](auto& a) {
-                        long reason, flag;
-                        if (a.size() < 2 || a.size() > 3 || !toNumber(a[0], reason) || !toNumber(a[1], flag) ||
-                            (a.size() == 3 && a[2] != "escrow") || !hasEncryptionEntries())
-                          return false;
-                        ensureHostSide();
-                        module().e2eeStart(static_cast<int>(reason), static_cast<int>(flag), a.size() == 3);
-                        return true;
-                      }}},
-      {"e2ee-config", {"e2ee-config <reason> <flag>", "the host asks for a start; prints the result (1 failed, 2 under way, 3 running)",
-                       [](auto& a) {
-                         long reason, flag;
-                         if (a.size() != 2 || !toNumber(a[0], reason) || !toNumber(a[1], flag) || !hasEncryptionEntries())
-                           return false;
-                         ensureHostSide();
-                         int result = module().e2eeConfig(static_cast<int>(reason), static_cast<int>(flag));
-                         out() << "  result " << result << "\n";
-                         return true;
-                       }}},
-      {"e2ee-voicemail", {"e2ee-voicemail <on|off>", "sets voicemail encryption and tells the encryption manager",
-                          [](auto& a) {
-                            if (a.size() != 1 || (a[0] != "on" && a[0] != "off") || !hasEncryptionEntries()) return false;
-                            ensureHostSide();
-                            auto& word = app_controls::ptAppFacts().phoneAccountOptions[1];
-                            word = a[0] == "on" ? (word | kVoicemailOption) : (word & ~kVoicemailOption);
-                            module().e2eeVoicemailChanged();
-                            return true;
-                          }}},
-      {"e2ee", {"e2ee", "prints the encryption manager's state", [](auto&) {
-                  if (!hasEncryptionEntries()) return false;
-                  printState();
-                  return true;
-                }}},
-      {"download-finished", {"download-finished <type> <result> <reason>", "broadcasts a download outcome",
-                             [](auto& a) {
-                               long type, result, reason;
-                               if (a.size() != 3 || !toNumber(a[0], type) || !toNumber(a[1], result) ||
-                                   !toNumber(a[2], reason) || type < 0 || result < 0 || reason < 0)
-                                 return false;
-                               VLRouterCenter::shared().posterForProtocol<VLOndemandStatusProtocol>().post(
-                                   [&](VLOndemandStatusProtocol& t) {
-                                     t.downloadFinishedWithType(static_cast<std::uint64_t>(type),
-                                                                static_cast<std::uint64_t>(result),
-                                                                static_cast<std::uint64_t>(reason), nullptr);
-                                   });
-                               return true;
-                             }}},
-      {"kb-service", {"kb-service <auto|hold|off>", "the key-backup service answers by itself, holds answers, or is missing",
-                      [](auto& a) {
-                        if (a.size() != 1) return false;
-                        if (a[0] == "off") {
-                          kb_controls::setServiceAvailable(false);
-                          return true;
-                        }
-                        if (a[0] != "auto" && a[0] != "hold") return false;
-                        kb_controls::setServiceAvailable(true);
-                        kb_controls::setAnswers(a[0] == "auto" ? kb_controls::Answers::Auto
-                                                               : kb_controls::Answers::Hold);
-                        return true;
-                      }}},
-      {"kb-calls", {"kb-calls", "lists the requests the key-backup service received (secrets as lengths)", [](auto&) {
-                      for (const auto& call : kb_controls::calls()) out() << "  " << kb_controls::describe(call) << "\n";
-                      for (const auto& id : kb_controls::heldCallIds()) out() << "  held " << id << "\n";
-                      return true;
-                    }}},
-      {"kb-answer", {"kb-answer <call-id> <ok|error code>", "gives or fails a held answer", [](auto& a) {
-                       long code = 0;
-                       if (a.size() == 2 && a[1] == "ok") {
-                         if (kb_controls::answer(a[0])) return true;
-                       } else if (a.size() == 3 && a[1] == "error" && toNumber(a[2], code)) {
-                         if (kb_controls::fail(a[0], static_cast<std::int32_t>(code))) return true;
-                       } else {
-                         return false;
-                       }
-                       out() << "  no answer held under " << a[0] << "\n";
-                       return false;
-                     }}},
-      {"notification-click", {"notification-click", "the user clicks the last system notification", [](auto&) {
-                                if (VLNotificationManager::sharedInstance()->clickLastForTesting()) return true;
-                                out() << "  no notification to click\n";
-                                return false;
-                              }}},
+      {"kb-bundle",
+       {"kb-bundle <in-app|missing>", "puts the crypto bundle among the application's frameworks, or removes it",
+        [](auto& a) {
+          if (a.size() != 1 || (a[0] != "in-app" && a[0] != "missing")) return false;
+          ensureHostSide();
+          std::error_code ec;
+          if (a[0] == "in-app")
+            std::filesystem::create_directories(frameworksFolder() / kCryptoBundle, ec);
+          else
+            std::filesystem::remove_all(frameworksFolder() / kCryptoBundle, ec);
+          return !ec;
+        }}},
+      {"e2ee-start",
+       {"e2ee-start <reason> <flag> [escrow]", "the host asks the encryption manager to load and start",
+        [](auto& a) {
+          long reason, flag;
+          if (a.size() < 2 || a.size() > 3 || !toNumber(a[0], reason) || !toNumber(a[1], flag) ||
+              (a.size() == 3 && a[2] != "escrow") || !hasEncryptionEntries())
+            return false;
+          ensureHostSide();
+          module().e2eeStart(static_cast<int>(reason), static_cast<int>(flag), a.size() == 3);
+          return true;
+        }}},
+      {"e2ee-config",
+       {"e2ee-config <reason> <flag>",
+        "the host asks for a start; prints the result (1 failed, 2 under way, 3 running)",
+        [](auto& a) {
+          long reason, flag;
+          if (a.size() != 2 || !toNumber(a[0], reason) || !toNumber(a[1], flag) || !hasEncryptionEntries())
+            return false;
+          ensureHostSide();
+          int result = module().e2eeConfig(static_cast<int>(reason), static_cast<int>(flag));
+          out() << "  result " << result << "\n";
+          return true;
+        }}},
+      {"e2ee-voicemail",
+       {"e2ee-voicemail <on|off>", "sets voicemail encryption and tells the encryption manager",
+        [](auto& a) {
+          if (a.size() != 1 || (a[0] != "on" && a[0] != "off") || !hasEncryptionEntries()) return false;
+          ensureHostSide();
+          auto& word = app_controls::ptAppFacts().phoneAccountOptions[1];
+          word = a[0] == "on" ? (word | kVoicemailOption) : (word & ~kVoicemailOption);
+          module().e2eeVoicemailChanged();
+          return true;
+        }}},
+      {"e2ee",
+       {"e2ee", "prints the encryption manager's state",
+        [](auto&) {
+          if (!hasEncryptionEntries()) return false;
+          printState();
+          return true;
+        }}},
+      {"download-finished",
+       {"download-finished <type> <result> <reason>", "broadcasts a download outcome",
+        [](auto& a) {
+          long type, result, reason;
+          if (a.size() != 3 || !toNumber(a[0], type) || !toNumber(a[1], result) || !toNumber(a[2], reason) ||
+              type < 0 || result < 0 || reason < 0)
+            return false;
+          VLRouterCenter::shared().posterForProtocol<VLOndemandStatusProtocol>().post([&](VLOndemandStatusProtocol& t) {
+            t.downloadFinishedWithType(static_cast<std::uint64_t>(type), static_cast<std::uint64_t>(result),
+                                       static_cast<std::uint64_t>(reason), nullptr);
+          });
+          return true;
+        }}},
+      {"kb-service",
+       {"kb-service <auto|hold|off>", "the key-backup service answers by itself, holds answers, or is missing",
+        [](auto& a) {
+          if (a.size() != 1) return false;
+          if (a[0] == "off") {
+            kb_controls::setServiceAvailable(false);
+            return true;
+          }
+          if (a[0] != "auto" && a[0] != "hold") return false;
+          kb_controls::setServiceAvailable(true);
+          kb_controls::setAnswers(a[0] == "auto" ? kb_controls::Answers::Auto : kb_controls::Answers::Hold);
+          return true;
+        }}},
+      {"kb-calls",
+       {"kb-calls", "lists the requests the key-backup service received (secrets as lengths)",
+        [](auto&) {
+          for (const auto& call : kb_controls::calls()) out() << "  " << kb_controls::describe(call) << "\n";
+          for (const auto& id : kb_controls::heldCallIds()) out() << "  held " << id << "\n";
+          return true;
+        }}},
+      {"kb-answer",
+       {"kb-answer <call-id> <ok|error code>", "gives or fails a held answer",
+        [](auto& a) {
+          long code = 0;
+          if (a.size() == 2 && a[1] == "ok") {
+            if (kb_controls::answer(a[0])) return true;
+          } else if (a.size() == 3 && a[1] == "error" && toNumber(a[2], code)) {
+            if (kb_controls::fail(a[0], static_cast<std::int32_t>(code))) return true;
+          } else {
+            return false;
+          }
+          out() << "  no answer held under " << a[0] << "\n";
+          return false;
+        }}},
+      {"notification-click",
+       {"notification-click", "the user clicks the last system notification",
+        [](auto&) {
+          if (VLNotificationManager::sharedInstance()->clickLastForTesting()) return true;
+          out() << "  no notification to click\n";
+          return false;
+        }}},
   };
 }
 
@@ -252,7 +265,8 @@ class PrintingPhone : public VLSipCallProtocol {
     out() << "  phone module: the approval flow ended\n";
     if (host_) host_->onEncryptDeviceApprovalFlowCompleted();
   }
-  void showEscrowVoicemailPlaybackWindowWithItems(const std::vector<std::shared_ptr<VLEscrowVoicemailItem>>& items) override {
+  void showEscrowVoicemailPlaybackWindowWithItems(
+      const std::vector<std::shared_ptr<VLEscrowVoicemailItem>>& items) override {
     out() << "  phone module: plays " << items.size() << " voicemail" << (items.size() == 1 ? "" : "s") << "\n";
     if (host_) host_->showEscrowVoicemailPlaybackWindowWithItems(items);
   }
@@ -282,9 +296,9 @@ void registerEncryptionPrinters() {
   if (!std::dynamic_pointer_cast<PrintingPhone>(host))
     router.registerSingletonForProtocol<VLSipCallProtocol>(std::make_shared<PrintingPhone>(host));
   static int observer;
-  NSNotificationCenter::defaultCenter().addObserver(&observer, VQSignOutNotification, nullptr, [](const NSNotification&) {
-    out() << "  host: " << VQSignOutNotification << " posted\n";
-  });
+  NSNotificationCenter::defaultCenter().addObserver(
+      &observer, VQSignOutNotification, nullptr,
+      [](const NSNotification&) { out() << "  host: " << VQSignOutNotification << " posted\n"; });
 }
 
 }  // namespace

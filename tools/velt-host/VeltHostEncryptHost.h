@@ -9,7 +9,6 @@
 #include "VeltHostWords.h"
 #include "testing/Keys.h"
 
-
 namespace velt_host_encrypt {
 
 // Once: velt-host's bundle check, account page, calling module and printers.

@@ -6,9 +6,9 @@
 
 #include "Foundation/NSRunLoop.h"
 #include "VeltHostCommand.h"
-#include "VlPTKbCryptoNS/Controls.h"
 #include "VeltHostEncryptHost.h"
 #include "VeltHostProcess.h"
+#include "VlPTKbCryptoNS/Controls.h"
 #include "hooks/IVeltHostEncryptHooks.h"
 
 using velt_host_encrypt::ensureEncryptionHost;
@@ -104,50 +104,65 @@ bool rowCommand(bool tick, const std::vector<std::string>& a) {
 
 VeltHostCommandList commands() {
   return {
-      {"key-panel", {"key-panel <input|show>", "opens the backup-key panel over the main application's window", [](auto& a) {
-                       if (a.size() != 1 || (a[0] != "input" && a[0] != "show")) return false;
-                       return printKeyPanel(encrypt().openKeyPanel(a[0] == "input"));
-                     }}},
-      {"key-generated", {"key-generated", "gives the panel a fresh key from the key-backup service", [](auto&) {
-                           return printKeyPanel(encrypt().keyGenerated(kb_controls::generatedKey()));
-                         }}},
-      {"key-type", {"key-type <group> <text>", "types the text into a group of the key, one character at a time",
-                    [](auto& a) { return keyTextCommand(false, a); }}},
-      {"key-paste", {"key-paste <group> <text>", "pastes the text into a group of the key",
-                     [](auto& a) { return keyTextCommand(true, a); }}},
-      {"key-copy", {"key-copy", "clicks the panel's copy button", [](auto&) { return printKeyPanel(encrypt().copyKey()); }}},
-      {"key-confirm", {"key-confirm", "clicks the panel's confirm button", [](auto&) { return printKeyPanel(encrypt().confirmKey()); }}},
-      {"key-cancel", {"key-cancel", "clicks the panel's Cancel button", [](auto&) { return printKeyPanel(encrypt().cancelKey()); }}},
-      {"key-state", {"key-state", "prints the backup-key panel (the key only as lengths)", [](auto&) { return printKeyPanel(encrypt().keyPanel()); }}},
-      {"kb-account", {"kb-account <file>", "the key-backup service answers from an account file of its kit (reviews.json)",
-                      [](auto& a) {
-                        if (a.size() != 1 || a[0].find('/') != std::string::npos) return false;
-                        std::string error;
-                        if (kb_controls::loadAccountFromFile(kb_controls::accountFixture(a[0]), &error)) return true;
-                        out() << "  " << error << "\n";
-                        return false;
-                      }}},
-      {"e2ee-outline", {"e2ee-outline <window-type>", "shows the encryption list for the service's identity and prints it",
-                        [](auto& a) {
-                          long type;
-                          if (a.size() != 1 || !toNumber(a[0], type)) return false;
-                          ensureEncryptionHost();
-                          auto state = encrypt().showOutline(type);
-                          if (!state) {  // the identity is on its way from the service
-                            NSRunLoop::mainRunLoop().runUntilIdle();
-                            state = encrypt().showOutline(type);
-                          }
-                          // Still on its way: an empty list.
-                          return printOutline(state ? *state : IVeltHostEncryptHooks::OutlineAnswer(VeltHostEncryptOutline{}));
-                        }}},
-      {"e2ee-outline-click", {"e2ee-outline-click <row>", "clicks row n of the list (from 1)",
-                              [](auto& a) { return rowCommand(false, a); }}},
-      {"e2ee-outline-tick", {"e2ee-outline-tick <row>", "ticks or unticks the device of row n",
-                             [](auto& a) { return rowCommand(true, a); }}},
-      {"e2ee-outline-key", {"e2ee-outline-key <up|down|space|tab>", "presses a key in the list", [](auto& a) {
-                              if (a.size() != 1) return false;
-                              return printOutline(encrypt().outlineKey(velt_host_encrypt::listKeyNamed(a[0])));
-                            }}},
+      {"key-panel",
+       {"key-panel <input|show>", "opens the backup-key panel over the main application's window",
+        [](auto& a) {
+          if (a.size() != 1 || (a[0] != "input" && a[0] != "show")) return false;
+          return printKeyPanel(encrypt().openKeyPanel(a[0] == "input"));
+        }}},
+      {"key-generated",
+       {"key-generated", "gives the panel a fresh key from the key-backup service",
+        [](auto&) { return printKeyPanel(encrypt().keyGenerated(kb_controls::generatedKey())); }}},
+      {"key-type",
+       {"key-type <group> <text>", "types the text into a group of the key, one character at a time",
+        [](auto& a) { return keyTextCommand(false, a); }}},
+      {"key-paste",
+       {"key-paste <group> <text>", "pastes the text into a group of the key",
+        [](auto& a) { return keyTextCommand(true, a); }}},
+      {"key-copy",
+       {"key-copy", "clicks the panel's copy button", [](auto&) { return printKeyPanel(encrypt().copyKey()); }}},
+      {"key-confirm",
+       {"key-confirm", "clicks the panel's confirm button",
+        [](auto&) { return printKeyPanel(encrypt().confirmKey()); }}},
+      {"key-cancel",
+       {"key-cancel", "clicks the panel's Cancel button", [](auto&) { return printKeyPanel(encrypt().cancelKey()); }}},
+      {"key-state",
+       {"key-state", "prints the backup-key panel (the key only as lengths)",
+        [](auto&) { return printKeyPanel(encrypt().keyPanel()); }}},
+      {"kb-account",
+       {"kb-account <file>", "the key-backup service answers from an account file of its kit (reviews.json)",
+        [](auto& a) {
+          if (a.size() != 1 || a[0].find('/') != std::string::npos) return false;
+          std::string error;
+          if (kb_controls::loadAccountFromFile(kb_controls::accountFixture(a[0]), &error)) return true;
+          out() << "  " << error << "\n";
+          return false;
+        }}},
+      {"e2ee-outline",
+       {"e2ee-outline <window-type>", "shows the encryption list for the service's identity and prints it",
+        [](auto& a) {
+          long type;
+          if (a.size() != 1 || !toNumber(a[0], type)) return false;
+          ensureEncryptionHost();
+          auto state = encrypt().showOutline(type);
+          if (!state) {  // the identity is on its way from the service
+            NSRunLoop::mainRunLoop().runUntilIdle();
+            state = encrypt().showOutline(type);
+          }
+          // Still on its way: an empty list.
+          return printOutline(state ? *state : IVeltHostEncryptHooks::OutlineAnswer(VeltHostEncryptOutline{}));
+        }}},
+      {"e2ee-outline-click",
+       {"e2ee-outline-click <row>", "clicks row n of the list (from 1)", [](auto& a) { return rowCommand(false, a); }}},
+      {"e2ee-outline-tick",
+       {"e2ee-outline-tick <row>", "ticks or unticks the device of row n",
+        [](auto& a) { return rowCommand(true, a); }}},
+      {"e2ee-outline-key",
+       {"e2ee-outline-key <up|down|space|tab>", "presses a key in the list",
+        [](auto& a) {
+          if (a.size() != 1) return false;
+          return printOutline(encrypt().outlineKey(velt_host_encrypt::listKeyNamed(a[0])));
+        }}},
   };
 }
 

@@ -30,11 +30,16 @@ void printMoreInfo(const VeltHostEncryptMoreInfo& more) {
 
 const char* slotName(VeltHostEncryptSlot slot) {
   switch (slot) {
-    case VeltHostEncryptSlot::KeyPanel: return "key panel";
-    case VeltHostEncryptSlot::MoreInfoPanel: return "more-info panel";
-    case VeltHostEncryptSlot::Alert: return "alert";
-    case VeltHostEncryptSlot::Other: return "another view";
-    case VeltHostEncryptSlot::Empty: break;
+    case VeltHostEncryptSlot::KeyPanel:
+      return "key panel";
+    case VeltHostEncryptSlot::MoreInfoPanel:
+      return "more-info panel";
+    case VeltHostEncryptSlot::Alert:
+      return "alert";
+    case VeltHostEncryptSlot::Other:
+      return "another view";
+    case VeltHostEncryptSlot::Empty:
+      break;
   }
   return "empty";
 }
@@ -85,56 +90,68 @@ bool targetNamed(const std::vector<std::string>& a, IVeltHostEncryptHooks::Targe
   return true;
 }
 
-bool rowNumber(const std::vector<std::string>& a, long& row) {
-  return a.size() == 1 && velt_host::toInt(a[0], row);
-}
+bool rowNumber(const std::vector<std::string>& a, long& row) { return a.size() == 1 && velt_host::toInt(a[0], row); }
 
 VeltHostCommandList commands() {
   return {
-      {"e2ee-open-settings", {"e2ee-open-settings", "the My Account page opens its encryption window over the Settings window",
-                              [](auto&) { return printWindow(encrypt().openSettings()); }}},
-      {"e2ee-tree", {"e2ee-tree [settings|main|escrow]", "prints an encryption window's view tree (key fields as lengths)",
-                     [](auto& a) {
-                       if (a.size() > 1) return false;
-                       IVeltHostEncryptHooks::Target target;
-                       auto answer = targetNamed(a, target) ? encrypt().windowTree(target)
-                                            : velt_testing::Result<std::string>::refused(kNoWindow);
-                       if (!answer) return printRefusal(answer);
-                       out() << answer.value();
-                       return true;
-                     }}},
-      {"e2ee-window", {"e2ee-window [settings|main|escrow]", "prints an encryption window's content, buttons, slot and toasts",
-                       [](auto& a) {
-                         if (a.size() > 1) return false;
-                         IVeltHostEncryptHooks::Target target;
-                         return printWindow(targetNamed(a, target) ? encrypt().windowState(target)
-                                                   : IVeltHostEncryptHooks::WindowAnswer::refused(kNoWindow));
-                       }}},
-      {"e2ee-click", {"e2ee-click <cancel|enter|add|save>", "presses a button of the window's bar", [](auto& a) {
-                        if (a.size() != 1) return false;
-                        static const std::map<std::string, VeltHostEncryptBarButton> kButtons = {
-                            {"cancel", VeltHostEncryptBarButton::Cancel}, {"enter", VeltHostEncryptBarButton::Enter},
-                            {"add", VeltHostEncryptBarButton::Add}, {"save", VeltHostEncryptBarButton::Save}};
-                        auto it = kButtons.find(a[0]);
-                        return printWindow(encrypt().press(it == kButtons.end() ? std::nullopt
-                                                                                : std::optional(it->second)));
-                      }}},
-      {"e2ee-tick", {"e2ee-tick <row>", "ticks or unticks the check box of row n (from 1)", [](auto& a) {
-                       long row;
-                       return rowNumber(a, row) && printWindowAfter(encrypt().tickOutlineRow(row - 1));
-                     }}},
-      {"e2ee-more-info", {"e2ee-more-info <row>", "opens the more-info panel of row n and prints it", [](auto& a) {
-                            long row;
-                            return rowNumber(a, row) && printWindowAfter(encrypt().moreInfo(row - 1));
-                          }}},
-      {"e2ee-add-key", {"e2ee-add-key", "presses the more-info header's add-key button",
-                        [](auto&) { return printWindow(encrypt().addKey()); }}},
-      {"e2ee-done", {"e2ee-done", "presses the more-info panel's Done", [](auto&) { return printWindow(encrypt().done()); }}},
-      {"e2ee-key", {"e2ee-key <up|down|space|tab|escape>", "presses a key in the encryption window", [](auto& a) {
-                      if (a.size() != 1) return false;
-                      if (a[0] == "escape") return printWindow(encrypt().escape());
-                      return printWindowAfter(encrypt().outlineKey(velt_host_encrypt::listKeyNamed(a[0])));
-                    }}},
+      {"e2ee-open-settings",
+       {"e2ee-open-settings", "the My Account page opens its encryption window over the Settings window",
+        [](auto&) { return printWindow(encrypt().openSettings()); }}},
+      {"e2ee-tree",
+       {"e2ee-tree [settings|main|escrow]", "prints an encryption window's view tree (key fields as lengths)",
+        [](auto& a) {
+          if (a.size() > 1) return false;
+          IVeltHostEncryptHooks::Target target;
+          auto answer = targetNamed(a, target) ? encrypt().windowTree(target)
+                                               : velt_testing::Result<std::string>::refused(kNoWindow);
+          if (!answer) return printRefusal(answer);
+          out() << answer.value();
+          return true;
+        }}},
+      {"e2ee-window",
+       {"e2ee-window [settings|main|escrow]", "prints an encryption window's content, buttons, slot and toasts",
+        [](auto& a) {
+          if (a.size() > 1) return false;
+          IVeltHostEncryptHooks::Target target;
+          return printWindow(targetNamed(a, target) ? encrypt().windowState(target)
+                                                    : IVeltHostEncryptHooks::WindowAnswer::refused(kNoWindow));
+        }}},
+      {"e2ee-click",
+       {"e2ee-click <cancel|enter|add|save>", "presses a button of the window's bar",
+        [](auto& a) {
+          if (a.size() != 1) return false;
+          static const std::map<std::string, VeltHostEncryptBarButton> kButtons = {
+              {"cancel", VeltHostEncryptBarButton::Cancel},
+              {"enter", VeltHostEncryptBarButton::Enter},
+              {"add", VeltHostEncryptBarButton::Add},
+              {"save", VeltHostEncryptBarButton::Save}};
+          auto it = kButtons.find(a[0]);
+          return printWindow(encrypt().press(it == kButtons.end() ? std::nullopt : std::optional(it->second)));
+        }}},
+      {"e2ee-tick",
+       {"e2ee-tick <row>", "ticks or unticks the check box of row n (from 1)",
+        [](auto& a) {
+          long row;
+          return rowNumber(a, row) && printWindowAfter(encrypt().tickOutlineRow(row - 1));
+        }}},
+      {"e2ee-more-info",
+       {"e2ee-more-info <row>", "opens the more-info panel of row n and prints it",
+        [](auto& a) {
+          long row;
+          return rowNumber(a, row) && printWindowAfter(encrypt().moreInfo(row - 1));
+        }}},
+      {"e2ee-add-key",
+       {"e2ee-add-key", "presses the more-info header's add-key button",
+        [](auto&) { return printWindow(encrypt().addKey()); }}},
+      {"e2ee-done",
+       {"e2ee-done", "presses the more-info panel's Done", [](auto&) { return printWindow(encrypt().done()); }}},
+      {"e2ee-key",
+       {"e2ee-key <up|down|space|tab|escape>", "presses a key in the encryption window",
+        [](auto& a) {
+          if (a.size() != 1) return false;
+          if (a[0] == "escape") return printWindow(encrypt().escape());
+          return printWindowAfter(encrypt().outlineKey(velt_host_encrypt::listKeyNamed(a[0])));
+        }}},
   };
 }
 

@@ -5,9 +5,9 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <utility>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -16,11 +16,11 @@
 #include "Foundation/NSRunLoop.h"
 #include "VeltHostAlertCommands.h"
 #include "VeltHostCommand.h"
-#include "hooks/IVeltHostBackgroundsHooks.h"
-#include "hooks/IVeltHostFiltersHooks.h"
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
+#include "hooks/IVeltHostBackgroundsHooks.h"
+#include "hooks/IVeltHostFiltersHooks.h"
 #include "ps/Controls.h"
 #include "ps/IPSAudioDeviceMgrSink.h"
 #include "ps/IPSContextSink.h"
@@ -103,9 +103,8 @@ Bsk::CStringT<char> textArg(const std::vector<std::string>& a, std::size_t i) {
 }
 template <class Sink>
 Fire fire(std::function<void(Sink&, const std::vector<std::string>&)> call) {
-  return [call](const std::vector<std::string>& a) {
-    ps_controls::fireSinks<Sink>([&](Sink& sink) { call(sink, a); });
-  };
+  return
+      [call](const std::vector<std::string>& a) { ps_controls::fireSinks<Sink>([&](Sink& sink) { call(sink, a); }); };
 }
 
 // The service's effects callbacks by name, with their arguments.
@@ -130,11 +129,11 @@ const std::map<std::string, Fire>& serviceEvents() {
       {"OnPhotorealisticAvatarApplyFailed", fire<ps::IPSVideoPhotorealisticAvatarConfigSink>([](auto& s, auto& a) {
          s.OnPhotorealisticAvatarApplyFailed(static_cast<std::uint32_t>(arg(a, 0)));
        })},
-      {"OnVideoModelDownloaded", fire<ps::IPSVideoConfigSink>([](auto& s, auto& a) {
-         s.OnVideoModelDownloaded(1, textArg(a, 0), arg(a, 1));
-       })},
+      {"OnVideoModelDownloaded",
+       fire<ps::IPSVideoConfigSink>([](auto& s, auto& a) { s.OnVideoModelDownloaded(1, textArg(a, 0), arg(a, 1)); })},
       // The audio-status events the My Account page hears: spk-emb <manual> <exist>, manual-status <value>.
-      {"spk-emb", fire<ps::IPSAudioDeviceMgrSink>([](auto& s, auto& a) { s.OnSpkEmbInfoChanged(arg(a, 0), arg(a, 1)); })},
+      {"spk-emb",
+       fire<ps::IPSAudioDeviceMgrSink>([](auto& s, auto& a) { s.OnSpkEmbInfoChanged(arg(a, 0), arg(a, 1)); })},
       {"manual-status",
        fire<ps::IPSAudioDeviceMgrSink>([](auto& s, auto& a) { s.OnManualSpkEmbStatusChanged(arg(a, 0)); })},
       {"sr-setting", fire<ps::IPSContextSink>([](auto& s, auto&) { s.OnSmartRecognitionSettingChanged(1); })},
@@ -173,7 +172,8 @@ bool answerEffectsAlert(const std::string& title) {
 VeltHostCommandList commands() {
   return {
       {"filters-allowed",
-       {"filters-allowed <yes|no>", "the policy allows filters and the machine supports them, or not", [](auto& a) {
+       {"filters-allowed <yes|no>", "the policy allows filters and the machine supports them, or not",
+        [](auto& a) {
           if (a.size() != 1 || (a[0] != "yes" && a[0] != "no")) return false;
           int on = a[0] == "yes" ? 1 : 0;
           for (const char* q : {"IsFaceMakeupEnabled", "CanSupportFaceMakeup"}) egret_controls::setAnswer(q, on);
@@ -219,7 +219,8 @@ VeltHostCommandList commands() {
           return printPage();
         }}},
       {"consent-request",
-       {"consent-request", "plays the backend asking for consent to face effects", [](auto& a) {
+       {"consent-request", "plays the backend asking for consent to face effects",
+        [](auto& a) {
           if (!a.empty()) return false;
           egret_controls::setAnswer("NeedPromptBiometricDisclaimer", 1);
           ps_controls::setAnswer("NeedPromptBiometricDisclaimer", 1);
@@ -233,7 +234,8 @@ VeltHostCommandList commands() {
           return printPage();
         }}},
       {"filter-downloaded",
-       {"filter-downloaded <type> <index> <status>", "ends the download of a filter's data", [](auto& a) {
+       {"filter-downloaded <type> <index> <status>", "ends the download of a filter's data",
+        [](auto& a) {
           if (a.size() != 3) return false;
           if (isMeeting())
             egret_controls::finishFaceMakeupDownload(1, arg(a, 0), arg(a, 1), arg(a, 2));
@@ -244,7 +246,8 @@ VeltHostCommandList commands() {
         }}},
       {"service-event",
        {"service-event <callback> [args]",
-        "fires one settings-service effects callback and prints the notes and broadcasts that follow", [](auto& a) {
+        "fires one settings-service effects callback and prints the notes and broadcasts that follow",
+        [](auto& a) {
           if (a.empty()) return false;
           auto it = serviceEvents().find(a[0]);
           if (it == serviceEvents().end()) {
@@ -276,7 +279,8 @@ const bool kSectionPart = VeltHostParts<VeltHostEffectsSectionPart>::add(
 
 // After a tile's confirmation, before the account's alerts.
 const bool kAlertPart = VeltHostParts<VeltHostAlertPart>::add(
-    400, {{}, [](const std::string& title) { return VeltHostPartActedOrNone(answerEffectsAlert(title)); },
+    400, {{},
+          [](const std::string& title) { return VeltHostPartActedOrNone(answerEffectsAlert(title)); },
           [] { return VeltHostPartActedOrNone(answerEffectsAlert("")); }});
 
 }  // namespace

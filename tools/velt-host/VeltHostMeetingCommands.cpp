@@ -4,7 +4,6 @@
 // wallpapers run over a small catalogue velt-host writes at start and
 // removes when it ends.
 
-
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -49,10 +48,10 @@ struct MeetingHome {
   MeetingHome() {
     writePNG(root / "apps/icons/whiteboard.png");
     writePNG(root / "apps/icons/polls.png");
-    std::ofstream(root / "apps/apps.json") << nlohmann::json::array(
-        {{{"appid", "whiteboard"}, {"name", "Whiteboard"}, {"icon", "icons/whiteboard.png"}},
-         {{"appid", "polls"}, {"name", "Polls"}, {"icon", "icons/polls.png"}},
-         {{"appid", "notes"}, {"name", "Notes"}, {"icon", ""}}});
+    std::ofstream(root / "apps/apps.json")
+        << nlohmann::json::array({{{"appid", "whiteboard"}, {"name", "Whiteboard"}, {"icon", "icons/whiteboard.png"}},
+                                  {{"appid", "polls"}, {"name", "Polls"}, {"icon", "icons/polls.png"}},
+                                  {{"appid", "notes"}, {"name", "Notes"}, {"icon", ""}}});
     auto wallpapers = root / "wallpapers";
     std::vector<ps_controls::PersonalWallpaper> catalogue;
     for (const char* id : {"aurora", "harbor", "meadow"}) {
@@ -79,9 +78,12 @@ IVeltHostWallpaperHooks& wallpaper() { return VeltHostProcess::hooks().area<IVel
 
 const char* downloadWord(VeltHostWallpaperDownload d) {
   switch (d) {
-    case VeltHostWallpaperDownload::Downloaded: return "downloaded";
-    case VeltHostWallpaperDownload::Failed: return "failed";
-    case VeltHostWallpaperDownload::None: break;
+    case VeltHostWallpaperDownload::Downloaded:
+      return "downloaded";
+    case VeltHostWallpaperDownload::Failed:
+      return "failed";
+    case VeltHostWallpaperDownload::None:
+      break;
   }
   return "none";
 }
@@ -92,9 +94,9 @@ bool printGallery(const IVeltHostWallpaperHooks::Answer& answer) {
     return false;
   }
   const auto& state = answer.value();
-  out() << "  window \"" << state.title << "\": " << (state.visible ? "visible" : "closed") << (state.key ? ", key" : "")
-        << ", frame " << state.x << " " << state.y << " " << state.width << " x " << state.height << ", style "
-        << state.styleMask << ", behaviour " << state.collectionBehavior << "\n";
+  out() << "  window \"" << state.title << "\": " << (state.visible ? "visible" : "closed")
+        << (state.key ? ", key" : "") << ", frame " << state.x << " " << state.y << " " << state.width << " x "
+        << state.height << ", style " << state.styleMask << ", behaviour " << state.collectionBehavior << "\n";
   out() << "  subtitle \"" << state.subtitle << "\", transparency " << (state.transparencyHidden ? "hidden" : "shown")
         << " " << (state.transparencyChecked ? "checked" : "unchecked") << " " << state.transparency
         << ", content mode " << state.contentMode << "\n";
@@ -143,8 +145,8 @@ bool printPlatform() {
     int type = 0;
     for (const auto& r : records)
       if (r.appId.str() == app["appid"].get<std::string>()) type = r.autoOpenType;
-    out() << "  " << app["appid"].get<std::string>() << " \"" << app["name"].get<std::string>() << "\" auto-open " << type
-          << "\n";
+    out() << "  " << app["appid"].get<std::string>() << " \"" << app["name"].get<std::string>() << "\" auto-open "
+          << type << "\n";
   }
   out() << "  keep apps open: " << (platform->getKeepAppsOpenSetting() ? "yes" : "no") << "\n";
   for (const auto& call : platform->takeCalls()) out() << "  asked: " << call << "\n";
@@ -196,24 +198,28 @@ namespace {
 
 VeltHostCommandList commands() {
   return {
-      {"gallery", {"gallery", "prints the personal wallpaper window and its gallery", [](auto& a) {
-                     return a.empty() && printGallery(wallpaper().state());
-                   }}},
-      {"gallery-pick", {"gallery-pick <n>", "the user chooses wallpaper n (1 = first) in the gallery",
-                        [](auto& a) { return galleryItemAct(a, [](auto& w, long i) { return w.pick(i); }); }}},
-      {"gallery-retry", {"gallery-retry <n>", "the user retries the download of wallpaper n",
-                         [](auto& a) { return galleryItemAct(a, [](auto& w, long i) { return w.retry(i); }); }}},
-      {"gallery-layout", {"gallery-layout <content-mode>", "the user changes how the wallpaper is laid out",
-                          [](auto& a) {
-                            long mode = 0;
-                            if (a.size() != 1 || !velt_host::toInt(a[0], mode) || mode < 0) return false;
-                            return printGallery(wallpaper().setLayout(mode));
-                          }}},
-      {"gallery-close", {"gallery-close", "the user closes the wallpaper window", [](auto& a) {
-                           return a.empty() && printGallery(wallpaper().close());
-                         }}},
-      {"apps", {"apps", "prints the apps platform: its apps, keep-apps-open and what the module asked of it",
-                  [](auto& a) { return a.empty() && printPlatform(); }}},
+      {"gallery",
+       {"gallery", "prints the personal wallpaper window and its gallery",
+        [](auto& a) { return a.empty() && printGallery(wallpaper().state()); }}},
+      {"gallery-pick",
+       {"gallery-pick <n>", "the user chooses wallpaper n (1 = first) in the gallery",
+        [](auto& a) { return galleryItemAct(a, [](auto& w, long i) { return w.pick(i); }); }}},
+      {"gallery-retry",
+       {"gallery-retry <n>", "the user retries the download of wallpaper n",
+        [](auto& a) { return galleryItemAct(a, [](auto& w, long i) { return w.retry(i); }); }}},
+      {"gallery-layout",
+       {"gallery-layout <content-mode>", "the user changes how the wallpaper is laid out",
+        [](auto& a) {
+          long mode = 0;
+          if (a.size() != 1 || !velt_host::toInt(a[0], mode) || mode < 0) return false;
+          return printGallery(wallpaper().setLayout(mode));
+        }}},
+      {"gallery-close",
+       {"gallery-close", "the user closes the wallpaper window",
+        [](auto& a) { return a.empty() && printGallery(wallpaper().close()); }}},
+      {"apps",
+       {"apps", "prints the apps platform: its apps, keep-apps-open and what the module asked of it",
+        [](auto& a) { return a.empty() && printPlatform(); }}},
       {"apps-event",
        {"apps-event <manage|limit-tip|rename ID NAME [ICON]|type ID TYPE|open-settings|open-menu|apps>",
         "the apps platform posts to its targets (apps: its installed list); prints the panel's apps list",

@@ -23,23 +23,25 @@ std::shared_ptr<vui::Node>& meetingPanel() {
 
 VeltHostCommandList commands() {
   return {
-      {"meeting-page", {"meeting-page <open|close>", "a meeting opens or closes its own Audio settings page", [](auto& a) {
-                          if (a.size() != 1 || (a[0] != "open" && a[0] != "close")) return false;
-                          bool open = a[0] == "open";
-                          if (open && meetingPanel()) {
-                            out() << "  the meeting's Audio page is already open\n";
-                            return false;
-                          }
-                          if (open) meetingPanel() = SettingPanelAudio(false).Build();
-                          velt_host::startAudioRecords();
-                          auto done = VeltHostProcess::hooks().area<IVeltHostAudioPageHooks>().meetingPage(open);
-                          if (!open) meetingPanel().reset();
-                          if (!done) {
-                            out() << "  " << done.refusal() << "\n";
-                            return false;
-                          }
-                          return velt_host::printAudioRecords();
-                        }}},
+      {"meeting-page",
+       {"meeting-page <open|close>", "a meeting opens or closes its own Audio settings page",
+        [](auto& a) {
+          if (a.size() != 1 || (a[0] != "open" && a[0] != "close")) return false;
+          bool open = a[0] == "open";
+          if (open && meetingPanel()) {
+            out() << "  the meeting's Audio page is already open\n";
+            return false;
+          }
+          if (open) meetingPanel() = SettingPanelAudio(false).Build();
+          velt_host::startAudioRecords();
+          auto done = VeltHostProcess::hooks().area<IVeltHostAudioPageHooks>().meetingPage(open);
+          if (!open) meetingPanel().reset();
+          if (!done) {
+            out() << "  " << done.refusal() << "\n";
+            return false;
+          }
+          return velt_host::printAudioRecords();
+        }}},
   };
 }
 

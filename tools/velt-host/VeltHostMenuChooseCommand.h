@@ -10,7 +10,6 @@
 
 #include "VeltHostParts.h"
 
-
 struct VeltHostMenuChoicePart {
   std::function<std::optional<bool>(const std::string& title)> choose;
 };

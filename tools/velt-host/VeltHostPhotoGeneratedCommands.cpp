@@ -51,7 +51,8 @@ VeltHostCommandList commands() {
           return true;
         }}},
       {"meeting-camera",
-       {"meeting-camera none | <id> <name>", "the cameras the meeting lists (devices prints them): none, or one, current",
+       {"meeting-camera none | <id> <name>",
+        "the cameras the meeting lists (devices prints them): none, or one, current",
         [](auto& a) {
           if (a.size() == 1 && a[0] == "none") {
             egret_controls::setCameraRecords(std::vector<std::optional<BskDeviceInfo>>{});

@@ -12,14 +12,14 @@
 #include <nlohmann/json.hpp>
 
 #include "Egret/Controls.h"
-#include "Helper/VLVideoEventProtocol.h"
 #include "Foundation/NSRunLoop.h"
+#include "Helper/VLVideoEventProtocol.h"
 #include "ImageIO/ImageIO.h"
 #include "Starling/VLRouterCenter.h"
 #include "VeltHostCommand.h"
-#include "hooks/IVeltHostPreviewHooks.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
+#include "hooks/IVeltHostPreviewHooks.h"
 #include "ps/Controls.h"
 #include "ps/PSTypes.h"
 
@@ -39,8 +39,8 @@ bool printPreview(const IVeltHostPreviewHooks::Answer& answer) {
   }
   const auto& p = answer.value();
   const auto& f = p.frame;
-  out() << "  preview " << (p.previewing ? "previewing" : "idle") << ", frame (" << number(f.x) << ", "
-        << number(f.y) << ", " << number(f.width) << ", " << number(f.height) << ")";
+  out() << "  preview " << (p.previewing ? "previewing" : "idle") << ", frame (" << number(f.x) << ", " << number(f.y)
+        << ", " << number(f.width) << ", " << number(f.height) << ")";
   if (p.session) out() << ", session " << *p.session;
   if (p.render) out() << (*p.render ? ", render bound" : ", no render");
   out() << "\n  rotation " << p.rotation * 90 << " degrees";
@@ -50,8 +50,7 @@ bool printPreview(const IVeltHostPreviewHooks::Answer& answer) {
   const auto& k = p.keyColour;
   out() << "  strip " << (p.stripHidden ? "hidden" : "shown") << ", swatch " << p.swatch << ", key colour " << k[0]
         << " " << k[1] << " " << k[2] << " " << k[3] << (p.smart ? ", smart keying" : ", keyed by colour") << "\n";
-  out() << "  picking " << (p.picking ? "yes" : "no") << ", cursor " << p.cursor << ", monitors " << p.monitors
-        << "\n";
+  out() << "  picking " << (p.picking ? "yes" : "no") << ", cursor " << p.cursor << ", monitors " << p.monitors << "\n";
   return true;
 }
 
@@ -117,15 +116,16 @@ bool number(const std::string& text, double& value) {
 
 VeltHostCommandList commands() {
   return {
-      {"preview", {"preview", "prints the effects page's camera preview (after effects-window show)", [](auto& a) {
-                     return a.empty() && previewRequest([](auto& p) { return p.preview(); });
-                   }}},
-      {"preview-click", {"preview-click <rotate|color>", "clicks the preview's rotate button or its colour swatch",
-                         [](auto& a) {
-                           if (a.size() != 1 || (a[0] != "rotate" && a[0] != "color")) return false;
-                           auto control = a[0] == "rotate" ? VeltHostPreviewControl::Rotate : VeltHostPreviewControl::Color;
-                           return previewRequest([control](auto& p) { return p.click(control); });
-                         }}},
+      {"preview",
+       {"preview", "prints the effects page's camera preview (after effects-window show)",
+        [](auto& a) { return a.empty() && previewRequest([](auto& p) { return p.preview(); }); }}},
+      {"preview-click",
+       {"preview-click <rotate|color>", "clicks the preview's rotate button or its colour swatch",
+        [](auto& a) {
+          if (a.size() != 1 || (a[0] != "rotate" && a[0] != "color")) return false;
+          auto control = a[0] == "rotate" ? VeltHostPreviewControl::Rotate : VeltHostPreviewControl::Color;
+          return previewRequest([control](auto& p) { return p.click(control); });
+        }}},
       {"preview-mouse",
        {"preview-mouse <x> <y> [move]",
         "presses the mouse at a point of the preview (outside it: elsewhere in the window), or only moves it there",
@@ -138,7 +138,8 @@ VeltHostCommandList commands() {
         }}},
       {"camera-frame",
        {"camera-frame <camera-id> <image file>",
-        "sets the picture a camera shows (PNG or JPEG; a bare name is a picture of the meeting kit's: camera-frame.png)",
+        "sets the picture a camera shows (PNG or JPEG; a bare name is a picture of the meeting kit's: "
+        "camera-frame.png)",
         [](auto& a) {
           if (a.size() != 2) return false;
           auto file = a[1].find('/') == std::string::npos ? egret_controls::cameraFrameFixture(a[1]) : a[1];
@@ -151,43 +152,47 @@ VeltHostCommandList commands() {
           out() << "  camera " << a[0] << " shows a " << image->width << " x " << image->height << " picture\n";
           return true;
         }}},
-      {"plug-camera", {"plug-camera <id> <name>", "plugs a camera into the simulated machine; prints the preview",
-                       [](auto& a) {
-                         if (a.size() < 2) return false;
-                         std::string name = a[1];
-                         for (std::size_t i = 2; i < a.size(); ++i) name += " " + a[i];
-                         auto before = ps_controls::events().size();
-                         ps_controls::plugCamera({a[0], name, ""});
-                         out() << "  camera " << a[0] << " plugged in\n";
-                         return printAfterServiceReport(before);
-                       }}},
-      {"unplug-camera", {"unplug-camera <id>", "unplugs a camera from the simulated machine; prints the preview",
-                         [](auto& a) {
-                           if (a.size() != 1) return false;
-                           auto before = ps_controls::events().size();
-                           if (!ps_controls::unplugCamera(a[0])) {
-                             out() << "  no such camera\n";
-                             return false;
-                           }
-                           out() << "  camera " << a[0] << " unplugged\n";
-                           return printAfterServiceReport(before);
-                         }}},
-      {"camera-status", {"camera-status <n>", "the host's camera event (0 stopped, 1 started); prints the preview",
-                         [](auto& a) {
-                           long status;
-                           if (a.size() != 1 || !velt_host::toInt(a[0], status)) return false;
-                           // The preview is shown, and so hears it, before the host posts.
-                           auto before = egret_controls::calls().size();
-                           auto shown = previewHooks().preview();
-                           if (!shown) return printPreview(shown);
-                           VLRouterCenter::shared().posterForProtocol<VLVideoEventProtocol>().post(
-                               [status](VLVideoEventProtocol& t) { t.onCameraStatusChanged(status); });
-                           auto answer = previewHooks().preview();
-                           printMeetingTold(before);
-                           return printPreview(answer);
-                         }}},
+      {"plug-camera",
+       {"plug-camera <id> <name>", "plugs a camera into the simulated machine; prints the preview",
+        [](auto& a) {
+          if (a.size() < 2) return false;
+          std::string name = a[1];
+          for (std::size_t i = 2; i < a.size(); ++i) name += " " + a[i];
+          auto before = ps_controls::events().size();
+          ps_controls::plugCamera({a[0], name, ""});
+          out() << "  camera " << a[0] << " plugged in\n";
+          return printAfterServiceReport(before);
+        }}},
+      {"unplug-camera",
+       {"unplug-camera <id>", "unplugs a camera from the simulated machine; prints the preview",
+        [](auto& a) {
+          if (a.size() != 1) return false;
+          auto before = ps_controls::events().size();
+          if (!ps_controls::unplugCamera(a[0])) {
+            out() << "  no such camera\n";
+            return false;
+          }
+          out() << "  camera " << a[0] << " unplugged\n";
+          return printAfterServiceReport(before);
+        }}},
+      {"camera-status",
+       {"camera-status <n>", "the host's camera event (0 stopped, 1 started); prints the preview",
+        [](auto& a) {
+          long status;
+          if (a.size() != 1 || !velt_host::toInt(a[0], status)) return false;
+          // The preview is shown, and so hears it, before the host posts.
+          auto before = egret_controls::calls().size();
+          auto shown = previewHooks().preview();
+          if (!shown) return printPreview(shown);
+          VLRouterCenter::shared().posterForProtocol<VLVideoEventProtocol>().post(
+              [status](VLVideoEventProtocol& t) { t.onCameraStatusChanged(status); });
+          auto answer = previewHooks().preview();
+          printMeetingTold(before);
+          return printPreview(answer);
+        }}},
       {"camera-switch",
-       {"camera-switch <id> [name]", "switches the camera as the Video tile does; prints what the meeting or the service was told",
+       {"camera-switch <id> [name]",
+        "switches the camera as the Video tile does; prints what the meeting or the service was told",
         [](auto& a) {
           if (a.empty()) return false;
           std::optional<std::string> name;

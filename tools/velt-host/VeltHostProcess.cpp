@@ -2,9 +2,9 @@
 
 #include <stdlib.h>
 
+#include <cerrno>
 #include <iostream>
 #include <map>
-#include <cerrno>
 #include <system_error>
 
 #include "App/PTAppControls.h"
@@ -80,19 +80,19 @@ class PrintingTransport : public VLXProcTransport {
 
 void listen(const std::shared_ptr<VLXProcEventBus>& bus) {
   std::string busName = bus->name();
-  auto token = bus->subscribe("", [busName](const std::string& path, const nlohmann::json& payload,
-                                            const std::string& sender) {
-    vl_recordBounded(state().received, VeltHostProcess::Received{busName, path, payload, sender});
-    auto& out = *state().out;
-    // The path and the sender are a peer's choice: escaped, so neither
-    // forges a line, and the sender cut short as the transport logs it.
-    // Scripts wait for paths by name: a path is kept whole.
-    out << "  bus " << busName << ": " << VeltHostProcess::printable(path);
-    if (!payload.is_null()) out << " " << payload.dump();
-    if (!sender.empty())
-      out << " (from meeting process " << VeltHostProcess::printable(vl_xproc::loggable(sender)) << ")";
-    out << std::endl;  // seen at once, also while velt-host waits at its prompt
-  });
+  auto token =
+      bus->subscribe("", [busName](const std::string& path, const nlohmann::json& payload, const std::string& sender) {
+        vl_recordBounded(state().received, VeltHostProcess::Received{busName, path, payload, sender});
+        auto& out = *state().out;
+        // The path and the sender are a peer's choice: escaped, so neither
+        // forges a line, and the sender cut short as the transport logs it.
+        // Scripts wait for paths by name: a path is kept whole.
+        out << "  bus " << busName << ": " << VeltHostProcess::printable(path);
+        if (!payload.is_null()) out << " " << payload.dump();
+        if (!sender.empty())
+          out << " (from meeting process " << VeltHostProcess::printable(vl_xproc::loggable(sender)) << ")";
+        out << std::endl;  // seen at once, also while velt-host waits at its prompt
+      });
   state().subscriptions.emplace_back(bus, token);
 }
 }  // namespace

@@ -13,17 +13,16 @@
 #include <nlohmann/json.hpp>
 
 #include "App/AccountHostControls.h"
-#include "App/NotificationHostControls.h"
 #include "App/AudioHostControls.h"
 #include "App/DeviceListHostControls.h"
 #include "App/NotificationHostControls.h"
 #include "App/PTAppControls.h"
 #include "App/ProfileMenuHostControls.h"
+#include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSUserDefaults.h"
+#include "Osprey/Controls.h"
 #include "Plover/Controls.h"
 #include "Plover/IVeltDALManager.h"
-#include "Foundation/NSNotificationCenter.h"
-#include "Osprey/Controls.h"
 #include "VeltHostCommand.h"
 #include "VeltHostMenuChooseCommand.h"
 #include "VeltHostProcess.h"
@@ -43,7 +42,8 @@ std::string jsonNumber(double value) { return nlohmann::json(value).dump(); }
 
 std::string rect(const std::optional<VeltHostFrame>& r) {
   if (!r) return "hidden";
-  return "(" + jsonNumber(r->x) + ", " + jsonNumber(r->y) + ", " + jsonNumber(r->width) + ", " + jsonNumber(r->height) + ")";
+  return "(" + jsonNumber(r->x) + ", " + jsonNumber(r->y) + ", " + jsonNumber(r->width) + ", " + jsonNumber(r->height) +
+         ")";
 }
 
 void printRows(const std::vector<VeltHostMenuRow>& rows, const std::string& indent) {
@@ -78,8 +78,9 @@ bool print(const velt_testing::Result<VeltHostProfileMenuState>& answer) {
   out() << "  header height " << jsonNumber(h.height) << ": avatar " << rect(h.avatar) << " name " << rect(h.name)
         << " pronoun " << rect(h.pronoun) << " email " << rect(h.email) << " arrow " << rect(h.arrow)
         << " email button " << rect(h.emailButton) << "\n";
-  out() << "  header accessibility \"" << hostText(h.role) << "\"" << (h.help.empty() ? "" : " help \"" + hostText(h.help) + "\"")
-        << "; status row \"" << hostText(s.statusRowRole) << "\" \"" << hostText(s.statusRowLabel) << "\"\n";
+  out() << "  header accessibility \"" << hostText(h.role) << "\""
+        << (h.help.empty() ? "" : " help \"" + hostText(h.help) + "\"") << "; status row \""
+        << hostText(s.statusRowRole) << "\" \"" << hostText(s.statusRowLabel) << "\"\n";
   const auto& f = s.field;
   out() << "  status \"" << hostText(f.text) << "\"" << (f.enabled ? "" : " (disabled)")
         << (f.editable ? "" : " (not editable)") << " tool tip \"" << hostText(f.toolTip) << "\" accessibility \""
@@ -236,11 +237,12 @@ VeltHostCommandList commands() {
           if (ok) printHostCalls();
           return ok && choice.value().chosen;
         }}},
-      {"profile-menu-email", {"profile-menu-email", "the user clicks the e-mail line of the header", [](auto& a) {
-                                return a.empty() && act([](IVeltHostProfileMenuHooks& m) { return m.clickEmail(); });
-                              }}},
+      {"profile-menu-email",
+       {"profile-menu-email", "the user clicks the e-mail line of the header",
+        [](auto& a) { return a.empty() && act([](IVeltHostProfileMenuHooks& m) { return m.clickEmail(); }); }}},
       {"ai-credits",
-       {"ai-credits <state> <used> <total> <url>", "changes the AI-credit record; the host tells the menu", [](auto& a) {
+       {"ai-credits <state> <used> <total> <url>", "changes the AI-credit record; the host tells the menu",
+        [](auto& a) {
           long state = 0;
           double used = 0, total = 0;
           if (a.size() != 4 || !number(a[0], state) || !decimal(a[1], used) || !decimal(a[2], total)) return false;
@@ -252,36 +254,39 @@ VeltHostCommandList commands() {
           plover_controls::setAICreditInfo(info);
           return act([](IVeltHostProfileMenuHooks& m) { return m.creditsUpdated(); });
         }}},
-      {"dnd", {"dnd <type> [start end | remaining minutes]",
-               "do not disturb: type 1 with a schedule (H:MM H:MM), 2 with the snooze left, 0 off", [](auto& a) {
-                 long type = 0;
-                 if (a.empty() || !number(a[0], type)) return false;
-                 auto& h = app_controls::notificationHelperState();
-                 h = {};
-                 h.dndTimeType = type;
-                 if (a.size() == 3 && clockTime(a[1], h.startHour, h.startMinute) &&
-                     clockTime(a[2], h.endHour, h.endMinute)) {
-                   h.scheduleEnabled = h.inDNDRange = true;
-                 } else if (a.size() == 2 && number(a[1], h.snoozeRemainingMinutes)) {
-                   h.inSnoozeRange = true;
-                 } else if (a.size() != 1) {
-                   return false;
-                 }
-                 return true;
-               }}},
-      {"update-channels", {"update-channels [fixture.json]", "the updater offers its dogfood channels", [](auto& a) {
-                             if (a.size() > 1) return false;
-                             auto fixture = a.empty() ? app_controls::defaultUpdateChannelsFixture()
-                                                      : std::filesystem::path(a[0]);
-                             if (auto error = app_controls::loadUpdateChannels(fixture)) {
-                               out() << "  " << *error << "\n";
-                               return false;
-                             }
-                             app_controls::updateFacts().dogfoodChannel = true;
-                             return true;
-                           }}},
+      {"dnd",
+       {"dnd <type> [start end | remaining minutes]",
+        "do not disturb: type 1 with a schedule (H:MM H:MM), 2 with the snooze left, 0 off",
+        [](auto& a) {
+          long type = 0;
+          if (a.empty() || !number(a[0], type)) return false;
+          auto& h = app_controls::notificationHelperState();
+          h = {};
+          h.dndTimeType = type;
+          if (a.size() == 3 && clockTime(a[1], h.startHour, h.startMinute) && clockTime(a[2], h.endHour, h.endMinute)) {
+            h.scheduleEnabled = h.inDNDRange = true;
+          } else if (a.size() == 2 && number(a[1], h.snoozeRemainingMinutes)) {
+            h.inSnoozeRange = true;
+          } else if (a.size() != 1) {
+            return false;
+          }
+          return true;
+        }}},
+      {"update-channels",
+       {"update-channels [fixture.json]", "the updater offers its dogfood channels",
+        [](auto& a) {
+          if (a.size() > 1) return false;
+          auto fixture = a.empty() ? app_controls::defaultUpdateChannelsFixture() : std::filesystem::path(a[0]);
+          if (auto error = app_controls::loadUpdateChannels(fixture)) {
+            out() << "  " << *error << "\n";
+            return false;
+          }
+          app_controls::updateFacts().dogfoodChannel = true;
+          return true;
+        }}},
       {"feedback-setting",
-       {"feedback-setting suffixes <s1> <s2>|survey <url>|clear", "the employee-feedback host settings", [](auto& a) {
+       {"feedback-setting suffixes <s1> <s2>|survey <url>|clear", "the employee-feedback host settings",
+        [](auto& a) {
           auto& defaults = NSUserDefaults::standardUserDefaults();
           if (a.size() == 1 && a[0] == "clear") {
             defaults.removeObjectForKey("EmployeeFeedbackMailSuffixes");
@@ -305,20 +310,20 @@ VeltHostCommandList commands() {
           auto anchor = static_cast<unsigned>(std::clamp<long>(corner, 0, std::numeric_limits<unsigned>::max()));
           return act([&](IVeltHostProfileMenuHooks& m) { return m.open(double(x), double(y), anchor); });
         }}},
-      {"profile-menu-close", {"profile-menu-close", "the host closes the profile menu", [](auto& a) {
-                                return a.empty() && act([](IVeltHostProfileMenuHooks& m) { return m.close(); });
-                              }}},
-      {"profile-menu-refresh", {"profile-menu-refresh", "the host's refresh of the open menu", [](auto& a) {
-                                  return a.empty() && act([](IVeltHostProfileMenuHooks& m) { return m.refresh(); });
-                                }}},
-      {"profile-menu-sub", {"profile-menu-sub <row> open|close", "opens or closes the row's sub-window", [](auto& a) {
-                              long row = 0;
-                              if (a.size() != 2 || !number(a[0], row) || (a[1] != "open" && a[1] != "close"))
-                                return false;
-                              return act([&](IVeltHostProfileMenuHooks& m) {
-                                return a[1] == "open" ? m.openSub(rowIndex(row)) : m.closeSub();
-                              });
-                            }}},
+      {"profile-menu-close",
+       {"profile-menu-close", "the host closes the profile menu",
+        [](auto& a) { return a.empty() && act([](IVeltHostProfileMenuHooks& m) { return m.close(); }); }}},
+      {"profile-menu-refresh",
+       {"profile-menu-refresh", "the host's refresh of the open menu",
+        [](auto& a) { return a.empty() && act([](IVeltHostProfileMenuHooks& m) { return m.refresh(); }); }}},
+      {"profile-menu-sub",
+       {"profile-menu-sub <row> open|close", "opens or closes the row's sub-window",
+        [](auto& a) {
+          long row = 0;
+          if (a.size() != 2 || !number(a[0], row) || (a[1] != "open" && a[1] != "close")) return false;
+          return act(
+              [&](IVeltHostProfileMenuHooks& m) { return a[1] == "open" ? m.openSub(rowIndex(row)) : m.closeSub(); });
+        }}},
       {"profile-menu-key",
        {"profile-menu-key <key> [status]", "a key (name or code) on the selected header, or on the status row",
         [](auto& a) {
@@ -327,20 +332,24 @@ VeltHostCommandList commands() {
           auto target = a.size() == 2 ? VeltHostProfileMenuKeyTarget::Status : VeltHostProfileMenuKeyTarget::Header;
           return act([&](IVeltHostProfileMenuHooks& m) { return m.pressKey(target, keyCodeIn(code)); });
         }}},
-      {"profile-menu-select", {"profile-menu-select <row>", "the pointer or keyboard selects the row", [](auto& a) {
-                                 long row = 0;
-                                 return a.size() == 1 && number(a[0], row) &&
-                                        act([&](IVeltHostProfileMenuHooks& m) { return m.select(rowIndex(row)); });
-                               }}},
-      {"status-type", {"status-type <text>", "the user types the status message (held to 60 units)", [](auto& a) {
-                         std::string text;
-                         for (const auto& word : a) text += (text.empty() ? "" : " ") + word;
-                         return VeltHostProcess::sendable(text) &&
-                                act([&](IVeltHostProfileMenuHooks& m) { return m.typeStatus(text); });
-                       }}},
-      {"status-done", {"status-done", "editing of the status message ends: the commit or its absence", [](auto& a) {
-                         return a.empty() && act([](IVeltHostProfileMenuHooks& m) { return m.endStatus(); });
-                       }}},
+      {"profile-menu-select",
+       {"profile-menu-select <row>", "the pointer or keyboard selects the row",
+        [](auto& a) {
+          long row = 0;
+          return a.size() == 1 && number(a[0], row) &&
+                 act([&](IVeltHostProfileMenuHooks& m) { return m.select(rowIndex(row)); });
+        }}},
+      {"status-type",
+       {"status-type <text>", "the user types the status message (held to 60 units)",
+        [](auto& a) {
+          std::string text;
+          for (const auto& word : a) text += (text.empty() ? "" : " ") + word;
+          return VeltHostProcess::sendable(text) &&
+                 act([&](IVeltHostProfileMenuHooks& m) { return m.typeStatus(text); });
+        }}},
+      {"status-done",
+       {"status-done", "editing of the status message ends: the commit or its absence",
+        [](auto& a) { return a.empty() && act([](IVeltHostProfileMenuHooks& m) { return m.endStatus(); }); }}},
   };
 }
 

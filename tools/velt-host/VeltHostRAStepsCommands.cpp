@@ -94,7 +94,9 @@ bool VeltHostRAStepsHostFact(const std::vector<std::string>& a) {
           [](VLRealisticAvatarProtocol& t) { t.onPhotorealisticAvatarElementDataBaseUpdated(); });
     else
       ps_controls::fireSinks<ps::IPSVideoPhotorealisticAvatarConfigSink>(
-          [](ps::IPSVideoPhotorealisticAvatarConfigSink& sink) { sink.OnPhotorealisticAvatarElementDataBaseUpdated(); });
+          [](ps::IPSVideoPhotorealisticAvatarConfigSink& sink) {
+            sink.OnPhotorealisticAvatarElementDataBaseUpdated();
+          });
   } else if (a.size() == 2 && a[0] == "upload-done" && (a[1] == "yes" || a[1] == "no")) {
     if (isMeeting())
       egret_controls::finishPhotoUpload(a[1] == "yes");
@@ -114,7 +116,8 @@ namespace {
 VeltHostCommandList commands() {
   return {
       {"ra-outfit",
-       {"ra-outfit <n>", "clicks the outfit step's tile n (from 1)", [](auto& a) {
+       {"ra-outfit <n>", "clicks the outfit step's tile n (from 1)",
+        [](auto& a) {
           long n = 0;
           if (a.size() != 1 || !toNumber(a[0], n)) return false;
           return printStep(VeltHostRASettled(VeltHostRAStepsHooks().pickOutfit(n)));

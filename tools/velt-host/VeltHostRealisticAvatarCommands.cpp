@@ -16,9 +16,9 @@
 #include "VeltHostCommand.h"
 #include "VeltHostProcess.h"
 #include "VeltHostRAPages.h"
-#include "VeltHostRealisticAvatar.h"
 #include "VeltHostRAStepsHost.h"
 #include "VeltHostRAVerifyIdentity.h"
+#include "VeltHostRealisticAvatar.h"
 #include "ps/Controls.h"
 #include "ps/RealisticAvatarControls.h"
 
@@ -153,7 +153,8 @@ bool hostFact(const std::vector<std::string>& a) {
   if (!a.empty() && a[0] == "generated") return VeltHostRAFlowGenerated(a);
   if (a.size() == 2 && a[0] == "seed") return seed(a[1]);
   if (a.size() == 2 && a[0] == "face") return VeltHostRAPhotoFaceFinding(a[1]);
-  if (a.size() == 4 && a[0] == "preview" && (a[3] == "ok" || a[3] == "fail")) return finishPreview(a[1], a[2], a[3] == "ok");
+  if (a.size() == 4 && a[0] == "preview" && (a[3] == "ok" || a[3] == "fail"))
+    return finishPreview(a[1], a[2], a[3] == "ok");
   bool on = false;
   if (a.size() == 3 && a[0] == "virtual-camera" && yesNo(a[2], on)) {
     if (isMeeting())
@@ -191,7 +192,8 @@ VeltHostCommandList commands() {
           return printGarments(VeltHostRASettled(hooks().garments()));
         }}},
       {"ra-model-download",
-       {"ra-model-download", "the facade asks for the realistic avatars' video model", [](auto& a) {
+       {"ra-model-download", "the facade asks for the realistic avatars' video model",
+        [](auto& a) {
           if (!a.empty()) return false;
           auto answer = VeltHostRASettled(hooks().modelDownload());
           if (!VeltHostRAPrintRefusal(answer)) return false;

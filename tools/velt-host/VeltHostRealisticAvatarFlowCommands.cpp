@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
-#include <utility>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "VeltHostCommand.h"
@@ -33,7 +33,8 @@ void printFile(const velt_testing::RAPhotoFile& file) {
 bool printFlow(const RAFlowShown& shown) {
   if (!shown.flow) {
     out() << "  no creation flow";
-    if (const auto& last = shown.lastPhoto) out() << "; its last photo " << last->name << (last->exists ? "" : " (gone)");
+    if (const auto& last = shown.lastPhoto)
+      out() << "; its last photo " << last->name << (last->exists ? "" : " (gone)");
     out() << "\n";
     return true;
   }
@@ -45,8 +46,8 @@ bool printFlow(const RAFlowShown& shown) {
     printFile(*f.photo);
   else
     out() << "none";
-  out() << "\n  generated " << f.generatedType << "/" << f.generatedIndex << ", failed from step "
-        << f.failedFromStep << "\n  service calls:";
+  out() << "\n  generated " << f.generatedType << "/" << f.generatedIndex << ", failed from step " << f.failedFromStep
+        << "\n  service calls:";
   if (f.calls.empty()) out() << " none";
   out() << "\n";
   for (const auto& c : f.calls) out() << "    " << c << "\n";
@@ -55,7 +56,9 @@ bool printFlow(const RAFlowShown& shown) {
 
 bool printAll();
 
-std::int32_t number(const std::string& word) { return static_cast<std::int32_t>(std::strtol(word.c_str(), nullptr, 10)); }
+std::int32_t number(const std::string& word) {
+  return static_cast<std::int32_t>(std::strtol(word.c_str(), nullptr, 10));
+}
 
 }  // namespace
 
@@ -81,11 +84,21 @@ Kind kindOfClass(const std::string& name) {
 }
 Kind kindOfStep(std::uint64_t step) {
   switch (step) {
-    case 1: case 6: return Kind::Steps;
-    case 2: return Kind::Photo;
-    case 5: return Kind::Verify;
-    case 3: case 4: case 7: case 8: case 9: return Kind::Pages;
-    default: return Kind::None;
+    case 1:
+    case 6:
+      return Kind::Steps;
+    case 2:
+      return Kind::Photo;
+    case 5:
+      return Kind::Verify;
+    case 3:
+    case 4:
+    case 7:
+    case 8:
+    case 9:
+      return Kind::Pages;
+    default:
+      return Kind::None;
   }
 }
 // The page ra-page shows alone.
@@ -99,11 +112,16 @@ Kind shownKind(const RAFlowShown& shown) {
 
 bool printPage(Kind kind) {
   switch (kind) {
-    case Kind::Steps: return VeltHostRAStepsPrint();
-    case Kind::Photo: return VeltHostRAPhotoPrint();
-    case Kind::Verify: return VeltHostRAVerifyPrint();
-    case Kind::Pages: return VeltHostRAPagesPrint();
-    case Kind::None: return true;
+    case Kind::Steps:
+      return VeltHostRAStepsPrint();
+    case Kind::Photo:
+      return VeltHostRAPhotoPrint();
+    case Kind::Verify:
+      return VeltHostRAVerifyPrint();
+    case Kind::Pages:
+      return VeltHostRAPagesPrint();
+    case Kind::None:
+      return true;
   }
   return true;
 }
@@ -144,11 +162,21 @@ bool click(const std::string& name) {
     acted = VeltHostRAPrintRefusal(VeltHostRASettled(hooks().closeFlow()));
   } else {
     switch (shownKind(shown)) {
-      case Kind::Steps: acted = VeltHostRAPrintRefusal(VeltHostRASettled(steps.clickChoose(name))); break;
-      case Kind::Photo: acted = VeltHostRAPrintRefusal(VeltHostRASettled(steps.clickPhoto(name))); break;
-      case Kind::Verify: acted = VeltHostRAPrintRefusal(VeltHostRASettled(steps.clickVerify(name))); break;
-      case Kind::Pages: acted = VeltHostRAPrintRefusal(VeltHostRASettled(steps.clickResult(name))); break;
-      case Kind::None: out() << "  no creation flow or page is shown\n"; return false;
+      case Kind::Steps:
+        acted = VeltHostRAPrintRefusal(VeltHostRASettled(steps.clickChoose(name)));
+        break;
+      case Kind::Photo:
+        acted = VeltHostRAPrintRefusal(VeltHostRASettled(steps.clickPhoto(name)));
+        break;
+      case Kind::Verify:
+        acted = VeltHostRAPrintRefusal(VeltHostRASettled(steps.clickVerify(name)));
+        break;
+      case Kind::Pages:
+        acted = VeltHostRAPrintRefusal(VeltHostRASettled(steps.clickResult(name)));
+        break;
+      case Kind::None:
+        out() << "  no creation flow or page is shown\n";
+        return false;
     }
   }
   return acted && printAll();

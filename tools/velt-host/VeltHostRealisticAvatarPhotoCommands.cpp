@@ -15,8 +15,8 @@
 #include "VeltHostProcess.h"
 #include "VeltHostRAPages.h"
 #include "VeltHostRealisticAvatar.h"
-#include "testing/Keys.h"
 #include "ps/RealisticAvatarControls.h"
+#include "testing/Keys.h"
 
 namespace {
 
@@ -105,7 +105,8 @@ namespace {
 VeltHostCommandList commands() {
   return {
       {"ra-menu",
-       {"ra-menu <title...>", "chooses an item of the photo step's camera menu on screen", [](auto& a) {
+       {"ra-menu <title...>", "chooses an item of the photo step's camera menu on screen",
+        [](auto& a) {
           if (a.empty() || !VeltHostProcess::sendable(a)) return false;
           std::string title;
           for (std::size_t i = 0; i < a.size(); ++i) title += (i ? " " : "") + a[i];
@@ -115,13 +116,15 @@ VeltHostCommandList commands() {
        {"ra-panel", "the camera appearance panel: visible, frame, parent, rows, focus order, event monitor",
         [](auto& a) { return a.empty() && printPanel(VeltHostRASettled(hooks().panel())); }}},
       {"ra-panel-key",
-       {"ra-panel-key escape", "presses Escape in the application's key window", [](auto& a) {
+       {"ra-panel-key escape", "presses Escape in the application's key window",
+        [](auto& a) {
           if (a.size() != 1 || !VeltHostProcess::sendable(a)) return false;
           return actOnPanel(hooks().panelKey(a[0] == "escape" ? velt_testing::kKeyEscape : 0));
         }}},
       {"ra-panel-click",
        {"ra-panel-click inside|outside|anchor|host <x> <y>",
-        "a click in the panel, off it in no window, on its anchor, or at a point of the host window", [](auto& a) {
+        "a click in the panel, off it in no window, on its anchor, or at a point of the host window",
+        [](auto& a) {
           if (a.empty()) return false;
           double x = 0, y = 0;
           if (a[0] == "host") {

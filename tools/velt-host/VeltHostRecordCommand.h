@@ -10,7 +10,6 @@
 
 #include "VeltHostParts.h"
 
-
 struct VeltHostRecordPart {
   std::function<std::optional<bool>(const std::string& entry, const std::string& combo)> record;
 };

@@ -10,8 +10,8 @@
 
 #include "App/HostEventProtocols.h"
 #include "App/WebServiceControls.h"
-#include "SettingDialog/DunlinImplemented/Ringtone/VLSettingRingToneHelperEvent.h"
 #include "Foundation/NSRunLoop.h"
+#include "SettingDialog/DunlinImplemented/Ringtone/VLSettingRingToneHelperEvent.h"
 #include "Starling/VLRouterCenter.h"
 #include "VeltHostCommand.h"
 #include "VeltHostDownloadHost.h"
@@ -132,7 +132,9 @@ VeltHostCommandList commands() {
           if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return false;
           bool on = a[0] == "on";
           VLRouterCenter::shared().posterForProtocol<VLPNetworkConnectionSinkProtocol>().post(
-              [on](VLPNetworkConnectionSinkProtocol& sink) { sink.onReachabilityFlagsChanged(on, on ? "127.0.0.1" : ""); });
+              [on](VLPNetworkConnectionSinkProtocol& sink) {
+                sink.onReachabilityFlagsChanged(on, on ? "127.0.0.1" : "");
+              });
           return true;
         }}},
   };

@@ -31,12 +31,14 @@ std::string masked(const std::string& text) {
   constexpr std::size_t kRunFolderSuffix = 6;
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
-    if (text.compare(i, kRunFolder.size(), kRunFolder) == 0 && i + kRunFolder.size() + kRunFolderSuffix <= text.size()) {
+    if (text.compare(i, kRunFolder.size(), kRunFolder) == 0 &&
+        i + kRunFolder.size() + kRunFolderSuffix <= text.size()) {
       out += kRunFolder + "XXXXXX";
       i += kRunFolder.size() + kRunFolderSuffix;
       continue;
     }
-    if (text.compare(i, 2, "0x") == 0 && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+    if (text.compare(i, 2, "0x") == 0 && i + 2 < text.size() &&
+        std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
       out += "0x?";
       for (i += 2; i < text.size() && std::isxdigit(static_cast<unsigned char>(text[i])); ++i) {
       }
@@ -55,7 +57,8 @@ std::size_t distance(const std::string& a, const std::string& b) {
   for (std::size_t i = 1; i <= a.size(); ++i)
     for (std::size_t j = 1; j <= b.size(); ++j) {
       d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
     }
   return d[a.size()][b.size()];
 }
@@ -207,7 +210,8 @@ bool VeltHostScript::run(std::istream& in) {
 bool VeltHostScript::reportFailures() {
   out_.flush();
   if (failedLines_.empty()) return true;
-  std::cerr << failedLines_.size() << (failedLines_.size() == 1 ? " command failed: line " : " commands failed: lines ");
+  std::cerr << failedLines_.size()
+            << (failedLines_.size() == 1 ? " command failed: line " : " commands failed: lines ");
   for (std::size_t i = 0; i < failedLines_.size(); ++i) std::cerr << (i ? ", " : "") << failedLines_[i];
   std::cerr << std::endl;
   return false;

@@ -36,7 +36,8 @@ bool printPage(const IVeltHostShortcutsHooks::State& answer) {
           << (row.combo.empty() ? "(none)" : row.combo);
     if (row.conflict) out() << " conflict";
     if (!row.editable) out() << " fixed";
-    if (row.global) out() << " global " << (row.global->checked ? "[x]" : "[ ]") << (row.global->enabled ? "" : " disabled");
+    if (row.global)
+      out() << " global " << (row.global->checked ? "[x]" : "[ ]") << (row.global->enabled ? "" : " disabled");
     out() << "\n";
   }
   out() << "  error line: " << (state.errorLine ? "\"" + *state.errorLine + "\"" : "hidden") << "\n";
@@ -46,33 +47,41 @@ bool printPage(const IVeltHostShortcutsHooks::State& answer) {
 
 VeltHostCommandList commands() {
   return {
-      {"shortcuts", {"shortcuts", "prints the Keyboard Shortcuts page (show 12 first)",
-                     [](auto&) { return printPage(shortcuts().state()); }}},
-      {"clear", {"clear <entry>", "clears a shortcut's combination", [](auto& a) {
-                   if (a.size() != 1) return false;
-                   return VeltHostProcess::sendable(a[0]) && printPage(shortcuts().clear(a[0]));
-                 }}},
-      {"global", {"global <entry> <on|off>", "ticks or unticks a shortcut's global box", [](auto& a) {
-                    if (a.size() != 2 || (a[1] != "on" && a[1] != "off")) return false;
-                    return VeltHostProcess::sendable(a[0]) && printPage(shortcuts().setGlobal(a[0], a[1] == "on"));
-                  }}},
-      {"restore", {"restore", "clicks the page's restore button", [](auto&) {
-                     return printPage(shortcuts().restore());
-                   }}},
-      {"click-row", {"click-row <n>", "clicks row n of the shortcut list (from 1)", [](auto& a) {
-                       long row;
-                       if (a.size() != 1 || !velt_host::toInt(a[0], row)) return false;
-                       return printPage(shortcuts().clickRow(row - 1));
-                     }}},
+      {"shortcuts",
+       {"shortcuts", "prints the Keyboard Shortcuts page (show 12 first)",
+        [](auto&) { return printPage(shortcuts().state()); }}},
+      {"clear",
+       {"clear <entry>", "clears a shortcut's combination",
+        [](auto& a) {
+          if (a.size() != 1) return false;
+          return VeltHostProcess::sendable(a[0]) && printPage(shortcuts().clear(a[0]));
+        }}},
+      {"global",
+       {"global <entry> <on|off>", "ticks or unticks a shortcut's global box",
+        [](auto& a) {
+          if (a.size() != 2 || (a[1] != "on" && a[1] != "off")) return false;
+          return VeltHostProcess::sendable(a[0]) && printPage(shortcuts().setGlobal(a[0], a[1] == "on"));
+        }}},
+      {"restore",
+       {"restore", "clicks the page's restore button", [](auto&) { return printPage(shortcuts().restore()); }}},
+      {"click-row",
+       {"click-row <n>", "clicks row n of the shortcut list (from 1)",
+        [](auto& a) {
+          long row;
+          if (a.size() != 1 || !velt_host::toInt(a[0], row)) return false;
+          return printPage(shortcuts().clickRow(row - 1));
+        }}},
   };
 }
 
 const bool kRegistered = VeltHostRegisterCommands(1000, commands());
 
 // record <entry> <combo> records a shortcut.
-const bool kRecordPart = VeltHostParts<VeltHostRecordPart>::add(100, {[](const std::string& entry, const std::string& combo) {
-  if (!VeltHostProcess::sendable(entry) || !VeltHostProcess::sendable(combo)) return std::optional<bool>(false);
-  return std::optional<bool>(printPage(shortcuts().record(entry, combo)));
-}});
+const bool kRecordPart =
+    VeltHostParts<VeltHostRecordPart>::add(100, {[](const std::string& entry, const std::string& combo) {
+                                             if (!VeltHostProcess::sendable(entry) || !VeltHostProcess::sendable(combo))
+                                               return std::optional<bool>(false);
+                                             return std::optional<bool>(printPage(shortcuts().record(entry, combo)));
+                                           }});
 
 }  // namespace

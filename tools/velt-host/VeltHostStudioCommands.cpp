@@ -2,7 +2,6 @@
 // studio effects: the page's sections, clicks and sliders, the shared
 // colour panel, the backends' style lists and their data downloads.
 
-
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -17,8 +16,8 @@
 #include "VeltHostEffectsSection.h"
 #include "VeltHostProcess.h"
 #include "VeltHostWords.h"
-#include "ps/Controls.h"
 #include "hooks/IVeltHostStudioHooks.h"
+#include "ps/Controls.h"
 #include "ps/StudioEffectControls.h"
 
 namespace {
@@ -116,7 +115,8 @@ VeltHostCommandList commands() {
         }}},
       {"color-panel",
        {"color-panel <pick #RRGGBB|pick pattern|close>",
-        "the user picks a colour in the shared colour panel (a pattern has no sRGB form) or closes it", [](auto& a) {
+        "the user picks a colour in the shared colour panel (a pattern has no sRGB form) or closes it",
+        [](auto& a) {
           if (a.size() == 1 && a[0] == "close") {
             if (NSColorPanel::sharedColorPanelExists()) NSColorPanel::sharedColorPanel()->performClose();
           } else if (a.size() == 2 && a[0] == "pick" && a[1] == "pattern") {
@@ -139,8 +139,8 @@ VeltHostCommandList commands() {
         [](auto& a) {
           std::int32_t kind;
           long count;
-          if (a.size() < 2 || a.size() > 3 || !listKind(a[0], kind) || !velt_host::toInt(a[1], count) ||
-              count < 0 || (a.size() == 3 && a[2] != "missing"))
+          if (a.size() < 2 || a.size() > 3 || !listKind(a[0], kind) || !velt_host::toInt(a[1], count) || count < 0 ||
+              (a.size() == 3 && a[2] != "missing"))
             return false;
           bool ready = a.size() == 2;
           auto dir = VeltHostProcess::scratchFolder("studio");
@@ -168,7 +168,8 @@ VeltHostCommandList commands() {
           return true;
         }}},
       {"studio-effects",
-       {"studio-effects <on|off>", "whether the machine can do face makeup and studio effects are allowed (off at first)",
+       {"studio-effects <on|off>",
+        "whether the machine can do face makeup and studio effects are allowed (off at first)",
         [](auto& a) {
           if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return false;
           int on = a[0] == "on" ? 1 : 0;
@@ -189,19 +190,22 @@ VeltHostCommandList commands() {
         }}},
       {"studio-downloaded",
        {"studio-downloaded <cate> <type> <index> <result>",
-        "a style's data download ends: the meeting posts its note, the service calls its sink", [](auto& a) {
+        "a style's data download ends: the meeting posts its note, the service calls its sink",
+        [](auto& a) {
           long cate, type, index, result;
           if (a.size() != 4 || !velt_host::toInt(a[0], cate) || !velt_host::toInt(a[1], type) ||
               !velt_host::toInt(a[2], index) || !velt_host::toInt(a[3], result))
             return false;
           if (isMeeting()) {
             egret_controls::finishFaceMakeupDownload(static_cast<std::int32_t>(cate), static_cast<std::int32_t>(type),
-                                                     static_cast<std::int32_t>(index), static_cast<std::int32_t>(result));
+                                                     static_cast<std::int32_t>(index),
+                                                     static_cast<std::int32_t>(result));
           } else {
             // The service numbers its categories 1 lip, 2 moustache, 3 eyebrows.
             std::int32_t category = cate == 4 ? 1 : static_cast<std::int32_t>(cate);
             ps_controls::finishStudioEffectDownload(category, static_cast<std::int32_t>(type),
-                                                    static_cast<std::int32_t>(index), static_cast<std::int32_t>(result));
+                                                    static_cast<std::int32_t>(index),
+                                                    static_cast<std::int32_t>(result));
           }
           return true;
         }}},
@@ -213,6 +217,8 @@ const bool kRegistered = VeltHostRegisterCommands(2400, commands());
 // After the Filters section. The rows have no switch: the Backgrounds part flips theirs.
 const bool kSectionPart = VeltHostParts<VeltHostEffectsSectionPart>::add(
     400, {[](const std::string& section) { return isStudioRow(section.substr(0, section.find(' '))); },
-          [](const std::vector<std::string>& args, long) { return printStudioPage(args); }, clickStudio, {}});
+          [](const std::vector<std::string>& args, long) { return printStudioPage(args); },
+          clickStudio,
+          {}});
 
 }  // namespace

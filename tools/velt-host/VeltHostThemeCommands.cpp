@@ -49,8 +49,8 @@ bool valueOf(const std::map<std::string, long>& names, const std::string& word, 
 
 void printTheme() {
   auto t = theme();
-  out() << "  display theme " << t.name << (t.locked ? " (locked)" : " (following)") << ", selected "
-        << t.selectedName << " " << t.selectedStringName << (t.switchDisabled ? " (switching disabled)" : "") << "\n";
+  out() << "  display theme " << t.name << (t.locked ? " (locked)" : " (following)") << ", selected " << t.selectedName
+        << " " << t.selectedStringName << (t.switchDisabled ? " (switching disabled)" : "") << "\n";
   out() << "  video frame: " << t.videoFrame << "\n";
   out() << "  title bar: " << t.titlebar << "\n";
   out() << "  navigation selection: " << t.navigationSelected << "\n";
@@ -65,48 +65,56 @@ void printTheme() {
 
 VeltHostCommandList commands() {
   static const std::map<std::string, long> kPolicyValues = {{"classic", 0}, {"bloom", 1}, {"rose", 2}, {"agave", 3}};
-  static const std::map<std::string, long> kThemeNames = {{"classic", 2}, {"bloom", 3}, {"agave", 4},
-                                                         {"rose", 5},    {"custom", 7}, {"marquee", 8}};
+  static const std::map<std::string, long> kThemeNames = {{"classic", 2}, {"bloom", 3},  {"agave", 4},
+                                                          {"rose", 5},    {"custom", 7}, {"marquee", 8}};
   static const std::map<std::string, long> kAppearances = {{"system", 0}, {"light", 1}, {"dark", 2}};
   return {
-      {"color-theme", {"color-theme <classic|bloom|rose|agave|value>", "sets the colour-theme policy (634)",
-                       [](auto& a) {
-                         long value;
-                         if (a.size() != 1 || !valueOf(kPolicyValues, a[0], value)) return false;
-                         listenForThemeChanges();
-                         plover_controls::setPolicy(kColorThemePolicy, static_cast<std::int32_t>(value));
-                         printTheme();
-                         return true;
-                       }}},
-      {"theme-lock", {"theme-lock <classic|bloom|agave|rose|custom|marquee|name>",
-                      "the host locks the meeting window's theme", [](auto& a) {
-                        long name;
-                        if (a.size() != 1 || !valueOf(kThemeNames, a[0], name) || name < 0) return false;
-                        listenForThemeChanges();
-                        module().lockThemeWithName(static_cast<unsigned>(name));
-                        printTheme();
-                        return true;
-                      }}},
-      {"theme-unlock", {"theme-unlock", "the host unlocks it: it follows the selection again", [](auto& a) {
-                          if (!a.empty()) return false;
-                          listenForThemeChanges();
-                          module().unlockTheme();
-                          printTheme();
-                          return true;
-                        }}},
-      {"appearance", {"appearance <system|light|dark|value>", "applies the user's appearance choice", [](auto& a) {
-                        long value;
-                        if (a.size() != 1 || !valueOf(kAppearances, a[0], value)) return false;
-                        module().applyUserAppearance(value);
-                        auto t = theme();
-                        out() << "  appearance " << t.appearance << " (user " << t.userAppearance << ")\n";
-                        return true;
-                      }}},
-      {"theme", {"theme", "prints the selection and the display theme's main values", [](auto& a) {
-                   if (!a.empty()) return false;
-                   printTheme();
-                   return true;
-                 }}},
+      {"color-theme",
+       {"color-theme <classic|bloom|rose|agave|value>", "sets the colour-theme policy (634)",
+        [](auto& a) {
+          long value;
+          if (a.size() != 1 || !valueOf(kPolicyValues, a[0], value)) return false;
+          listenForThemeChanges();
+          plover_controls::setPolicy(kColorThemePolicy, static_cast<std::int32_t>(value));
+          printTheme();
+          return true;
+        }}},
+      {"theme-lock",
+       {"theme-lock <classic|bloom|agave|rose|custom|marquee|name>", "the host locks the meeting window's theme",
+        [](auto& a) {
+          long name;
+          if (a.size() != 1 || !valueOf(kThemeNames, a[0], name) || name < 0) return false;
+          listenForThemeChanges();
+          module().lockThemeWithName(static_cast<unsigned>(name));
+          printTheme();
+          return true;
+        }}},
+      {"theme-unlock",
+       {"theme-unlock", "the host unlocks it: it follows the selection again",
+        [](auto& a) {
+          if (!a.empty()) return false;
+          listenForThemeChanges();
+          module().unlockTheme();
+          printTheme();
+          return true;
+        }}},
+      {"appearance",
+       {"appearance <system|light|dark|value>", "applies the user's appearance choice",
+        [](auto& a) {
+          long value;
+          if (a.size() != 1 || !valueOf(kAppearances, a[0], value)) return false;
+          module().applyUserAppearance(value);
+          auto t = theme();
+          out() << "  appearance " << t.appearance << " (user " << t.userAppearance << ")\n";
+          return true;
+        }}},
+      {"theme",
+       {"theme", "prints the selection and the display theme's main values",
+        [](auto& a) {
+          if (!a.empty()) return false;
+          printTheme();
+          return true;
+        }}},
   };
 }
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <utility>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -16,11 +16,11 @@
 #include "Egret/Controls.h"
 #include "Plover/PolicyStore.h"
 #include "VeltHostCommand.h"
-#include "hooks/IVeltHostVideoTabHooks.h"
 #include "VeltHostEffectsSection.h"
-#include "VeltHostWords.h"
-#include "ps/Controls.h"
 #include "VeltHostProcess.h"
+#include "VeltHostWords.h"
+#include "hooks/IVeltHostVideoTabHooks.h"
+#include "ps/Controls.h"
 
 namespace {
 
@@ -119,10 +119,14 @@ bool printAppearance(const IVeltHostVideoTabHooks::AppearanceAnswer& answer) {
 
 const char* nameOf(velt_testing::VideoEvent event) {
   switch (event) {
-    case velt_testing::VideoEvent::Start: return "startPreview";
-    case velt_testing::VideoEvent::Stop: return "stopPreview";
-    case velt_testing::VideoEvent::Update: return "updatePreview";
-    case velt_testing::VideoEvent::Mirror: return "onChangeMirror";
+    case velt_testing::VideoEvent::Start:
+      return "startPreview";
+    case velt_testing::VideoEvent::Stop:
+      return "stopPreview";
+    case velt_testing::VideoEvent::Update:
+      return "updatePreview";
+    case velt_testing::VideoEvent::Mirror:
+      return "onChangeMirror";
   }
   return "";
 }
@@ -190,7 +194,8 @@ VeltHostCommandList commands() {
           return printVideo(videoTab().videoTile(!a.empty()));
         }}},
       {"video-camera",
-       {"video-camera <name>", "chooses a camera in the Video tile's pop-up by its name", [](auto& a) {
+       {"video-camera <name>", "chooses a camera in the Video tile's pop-up by its name",
+        [](auto& a) {
           auto name = velt_host::joinedName(a);
           if (name.empty()) return false;
           if (!VeltHostProcess::sendable(name)) {
@@ -200,12 +205,14 @@ VeltHostCommandList commands() {
           return printVideo(videoTab().pickCamera(name));
         }}},
       {"video-check",
-       {"video-check hd|ratio|mirror", "clicks a box of the Video tile", [](auto& a) {
+       {"video-check hd|ratio|mirror", "clicks a box of the Video tile",
+        [](auto& a) {
           if (a.size() != 1) return false;
           return printVideo(videoTab().check(boxNamed(a[0])));
         }}},
       {"appearance-tile",
-       {"appearance-tile", "scrolls the Appearance tile out of view and back (it reads its process's settings) and prints it",
+       {"appearance-tile",
+        "scrolls the Appearance tile out of view and back (it reads its process's settings) and prints it",
         [](auto& a) {
           if (!a.empty()) return false;
           return printAppearance(videoTab().appearanceTile());
@@ -217,13 +224,15 @@ VeltHostCommandList commands() {
           return printAppearance(videoTab().toggle(rowNamed(a[0])));
         }}},
       {"appearance-slider",
-       {"appearance-slider <row> <value>", "moves a slider of the Appearance tile and lets go of it", [](auto& a) {
+       {"appearance-slider <row> <value>", "moves a slider of the Appearance tile and lets go of it",
+        [](auto& a) {
           long value;
           if (a.size() != 2 || !velt_host::toInt(a[1], value)) return false;
           return printAppearance(videoTab().slide(rowNamed(a[0]), static_cast<double>(value)));
         }}},
       {"appearance-mode",
-       {"appearance-mode auto|manual", "chooses the low-light mode of the Appearance tile", [](auto& a) {
+       {"appearance-mode auto|manual", "chooses the low-light mode of the Appearance tile",
+        [](auto& a) {
           if (a.size() != 1) return false;
           return printAppearance(videoTab().setLowLight(modeNamed(a[0])));
         }}},

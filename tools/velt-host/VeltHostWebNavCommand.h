@@ -11,7 +11,6 @@
 
 #include "VeltHostParts.h"
 
-
 struct VeltHostWebNavPart {
   std::function<std::optional<bool>(const std::vector<std::string>& words)> navigate;
 };

@@ -19,7 +19,6 @@ std::ostream& out() { return VeltHostProcess::out(); }
 IVeltHostWindowHooks& window() { return VeltHostProcess::hooks().area<IVeltHostWindowHooks>(); }
 const VeltSettingEntryPoints& module() { return VeltHostProcess::module(); }
 
-
 // The tab shown and where the hover mark is, rows counted from 1.
 void printSideBar() {
   auto bar = window().sideBar();
@@ -39,45 +38,51 @@ void printSideBar() {
 
 VeltHostCommandList commands() {
   return {
-      {"show-type", {"show-type <page-type> [json]", "the host shows Settings by page type, with a context", [](auto& a) {
-                       long type;
-                       if (a.empty() || !velt_host::toInt(a[0], type)) return false;
-                       std::string context;
-                       for (std::size_t i = 1; i < a.size(); ++i) context += (i > 1 ? " " : "") + a[i];
-                       if (!context.empty() && !NSJSONSerialization::JSONObjectWithData(context)) {
-                         out() << "  bad JSON context\n";
-                         return false;
-                       }
-                       auto scrolls = dunlin_controls::scrollRequests().size();
-                       module().showSettingWithType(static_cast<int>(type), context.empty() ? nullptr : context.c_str());
-                       printSideBar();
-                       velt_host::printScrollsSince(scrolls);  // a deep link scrolls the page it opens
-                       return true;
-                     }}},
-      {"select", {"select <row>", "clicks side-bar row n (from 1); prints the tab shown", [](auto& a) {
-                    long row;
-                    if (a.size() != 1 || !velt_host::toInt(a[0], row)) return false;
-                    if (!window().clickSideBarRow(row - 1)) {
-                      out() << "  no such row on screen\n";
-                      return false;
-                    }
-                    printSideBar();
-                    return true;
-                  }}},
-      {"key", {"key [shift-|ctrl-|alt-|cmd-]<down|up|space|return|escape|tab|left|right|q|w|code>",
-               "presses a key in the key window (the Settings window or another)", [](auto& a) {
-                 long code;
-                 unsigned long long flags = 0;
-                 if (a.size() != 1 || !velt_host::keyCodeOf(a[0], code, flags)) return false;
-                 auto where = window().pressKey(static_cast<std::uint16_t>(code), flags);
-                 if (where == VeltHostKeyWindow::None) {
-                   out() << "  no Settings window on screen\n";  // nor another with the keyboard
-                   return false;
-                 }
-                 if (where == VeltHostKeyWindow::Settings) printSideBar();
-                 if (where == VeltHostKeyWindow::Other) out() << "  pressed in another window\n";
-                 return true;
-               }}},
+      {"show-type",
+       {"show-type <page-type> [json]", "the host shows Settings by page type, with a context",
+        [](auto& a) {
+          long type;
+          if (a.empty() || !velt_host::toInt(a[0], type)) return false;
+          std::string context;
+          for (std::size_t i = 1; i < a.size(); ++i) context += (i > 1 ? " " : "") + a[i];
+          if (!context.empty() && !NSJSONSerialization::JSONObjectWithData(context)) {
+            out() << "  bad JSON context\n";
+            return false;
+          }
+          auto scrolls = dunlin_controls::scrollRequests().size();
+          module().showSettingWithType(static_cast<int>(type), context.empty() ? nullptr : context.c_str());
+          printSideBar();
+          velt_host::printScrollsSince(scrolls);  // a deep link scrolls the page it opens
+          return true;
+        }}},
+      {"select",
+       {"select <row>", "clicks side-bar row n (from 1); prints the tab shown",
+        [](auto& a) {
+          long row;
+          if (a.size() != 1 || !velt_host::toInt(a[0], row)) return false;
+          if (!window().clickSideBarRow(row - 1)) {
+            out() << "  no such row on screen\n";
+            return false;
+          }
+          printSideBar();
+          return true;
+        }}},
+      {"key",
+       {"key [shift-|ctrl-|alt-|cmd-]<down|up|space|return|escape|tab|left|right|q|w|code>",
+        "presses a key in the key window (the Settings window or another)",
+        [](auto& a) {
+          long code;
+          unsigned long long flags = 0;
+          if (a.size() != 1 || !velt_host::keyCodeOf(a[0], code, flags)) return false;
+          auto where = window().pressKey(static_cast<std::uint16_t>(code), flags);
+          if (where == VeltHostKeyWindow::None) {
+            out() << "  no Settings window on screen\n";  // nor another with the keyboard
+            return false;
+          }
+          if (where == VeltHostKeyWindow::Settings) printSideBar();
+          if (where == VeltHostKeyWindow::Other) out() << "  pressed in another window\n";
+          return true;
+        }}},
   };
 }
 

@@ -37,7 +37,8 @@ bool print(const nlohmann::json& answer) {
       continue;
     }
     out() << "  " << key << ":" << (value.empty() ? " none" : "") << "\n";
-    for (const auto& line : value) out() << "    " << (line.is_string() ? line.get<std::string>() : line.dump()) << "\n";
+    for (const auto& line : value)
+      out() << "    " << (line.is_string() ? line.get<std::string>() : line.dump()) << "\n";
   }
   return true;
 }
@@ -46,7 +47,8 @@ bool print(const nlohmann::json& answer) {
 void printMeeting() {
   std::vector<std::string> received;
   for (const auto& call : egret_controls::calls())
-    if (call.rfind("ReportTestResult", 0) == 0 || call.rfind("SetEndTestIsTestMeeting", 0) == 0) received.push_back(call);
+    if (call.rfind("ReportTestResult", 0) == 0 || call.rfind("SetEndTestIsTestMeeting", 0) == 0)
+      received.push_back(call);
   egret_controls::clearCalls();
   out() << "  meeting:" << (received.empty() ? " nothing" : "") << "\n";
   for (const auto& call : received) out() << "    " << call << "\n";
@@ -129,18 +131,17 @@ VeltHostCommandList commands() {
   return {{"wizard",
            {"wizard <start [test-meeting]|start-audio|stop|video on|off|click TITLE|close|yes|no|phone|pick TITLE|"
             "voice 1|0|level N|sound-ended|env KEY VALUE|access camera|mic STATUS|state>",
-            "the host drives the test wizard; its user clicks and picks; its back end reports",
-            [](auto& a) {
+            "the host drives the test wizard; its user clicks and picks; its back end reports", [](auto& a) {
               if (a.empty()) return false;
               const auto& what = a[0];
               auto& hooks = wizard();
-              if (what == "start")
-                return act([&] { return hooks.start(a.size() > 1 && a[1] == "test-meeting"); });
+              if (what == "start") return act([&] { return hooks.start(a.size() > 1 && a[1] == "test-meeting"); });
               if (a.size() == 1) {
                 if (what == "start-audio") return act([&] { return hooks.startAudio(); });
                 if (what == "stop") return act([&] { return hooks.stop(); });
                 if (what == "close") return act([&] { return hooks.close(); });
-                if (what == "sound-ended") return act([&] { return hooks.report(VeltHostWizardReport::SoundEnded, 0); });
+                if (what == "sound-ended")
+                  return act([&] { return hooks.report(VeltHostWizardReport::SoundEnded, 0); });
                 if (what == "state") return act([&] { return hooks.state(), velt_testing::Result<>::done(); });
               }
               // The test page's own buttons by their role.
@@ -160,7 +161,8 @@ VeltHostCommandList commands() {
               long value = 0;
               if ((what == "voice" || what == "level") && a.size() == 2 && velt_host::toInt(a[1], value))
                 return act([&] {
-                  return hooks.report(what == "voice" ? VeltHostWizardReport::Voice : VeltHostWizardReport::Level, value);
+                  return hooks.report(what == "voice" ? VeltHostWizardReport::Voice : VeltHostWizardReport::Level,
+                                      value);
                 });
               // The meeting's own facts: its conference interfaces and its support address.
               if (what == "env" && a.size() == 3 && a[1] == "meeting" && (a[2] == "1" || a[2] == "0")) {

@@ -16,17 +16,17 @@
 
 #include "App/DeviceListHostControls.h"
 #include "App/SimulatedHost.h"
+#include "DeviceCatalogue/DeviceCatalogue.h"
+#include "Egret/Controls.h"
 #include "Foundation/NSBundle.h"
 #include "Foundation/NSRunLoop.h"
 #include "Merlin/VLLogSink.h"
 #include "Merlin/VQBundleHelper.h"
+#include "Osprey/Controls.h"
 #include "VeltHostMeetingHost.h"
 #include "VeltHostProcess.h"
 #include "VeltHostScript.h"
 #include "VeltHostStringTable.h"
-#include "DeviceCatalogue/DeviceCatalogue.h"
-#include "Egret/Controls.h"
-#include "Osprey/Controls.h"
 #include "VeltSettingEntry.h"
 #include "ps/Controls.h"
 #include "ps/PSTypes.h"
@@ -132,7 +132,8 @@ int main(int argc, char** argv) {
     process.kind = processKind == "main" ? VeltHostProcess::Kind::Main : VeltHostProcess::Kind::Meeting;
   if (process.alone && process.kind != VeltHostProcess::Kind::Meeting)
     return refuse("--alone is for a meeting process: give --process meeting with it");
-  if (std::error_code ec; !script.empty() && (!std::filesystem::exists(script, ec) || std::filesystem::is_directory(script, ec)))
+  if (std::error_code ec;
+      !script.empty() && (!std::filesystem::exists(script, ec) || std::filesystem::is_directory(script, ec)))
     return refuse("--script: " + script + " is not a file to read");
   if (verbose) VLLogSink::shared().setEchoToStderr(true);
   if (std::string error; !logFile.empty() && !VLLogSink::shared().setFilePath(logFile, &error))
@@ -155,9 +156,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   } else {
-    device_catalogue::load({{"cameras", {{{"id", "built-in-camera"}, {"name", "Built-in Camera"}}}},
-                            {"microphones", {{{"id", "built-in-mic"}, {"name", "Built-in Microphone"}, {"channels", 1}}}},
-                            {"speakers", {{{"id", "built-in-speaker"}, {"name", "Built-in Speakers"}, {"channels", 2}}}}});
+    device_catalogue::load(
+        {{"cameras", {{{"id", "built-in-camera"}, {"name", "Built-in Camera"}}}},
+         {"microphones", {{{"id", "built-in-mic"}, {"name", "Built-in Microphone"}, {"channels", 1}}}},
+         {"speakers", {{{"id", "built-in-speaker"}, {"name", "Built-in Speakers"}, {"channels", 2}}}}});
   }
   ps_controls::installSimulatedService();
   ps_controls::useDeviceCatalogue();

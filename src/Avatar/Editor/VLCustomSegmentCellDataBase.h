@@ -47,7 +47,9 @@ class VLCustomSegmentCellDataBase : public NSObject {
 
   NSColor titleNormalColor() const { return titleNormalColor_ ? *titleNormalColor_ : style()->titleNormalColor; }
   void setTitleNormalColor(std::optional<NSColor> color) { titleNormalColor_ = std::move(color); }
-  NSColor titleSelectedColor() const { return titleSelectedColor_ ? *titleSelectedColor_ : style()->titleSelectedColor; }
+  NSColor titleSelectedColor() const {
+    return titleSelectedColor_ ? *titleSelectedColor_ : style()->titleSelectedColor;
+  }
   void setTitleSelectedColor(std::optional<NSColor> color) { titleSelectedColor_ = std::move(color); }
   NSFont titleNormalFont() const { return titleNormalFont_ ? *titleNormalFont_ : style()->titleNormalFont; }
   void setTitleNormalFont(std::optional<NSFont> font) { titleNormalFont_ = font; }

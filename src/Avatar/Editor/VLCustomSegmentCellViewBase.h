@@ -38,7 +38,8 @@ class VLCustomSegmentCellViewBase : public NSView {
     columnData_ = std::move(data);
     const auto& label = titleLabel();
     if (columnData_) {
-      label->setTextColor(columnData_->selected() ? columnData_->titleSelectedColor() : columnData_->titleNormalColor());
+      label->setTextColor(columnData_->selected() ? columnData_->titleSelectedColor()
+                                                  : columnData_->titleNormalColor());
       label->setFont(columnData_->selected() ? columnData_->titleSelectedFont() : columnData_->titleNormalFont());
       label->setStringValue(columnData_->title());
     }

@@ -63,7 +63,9 @@ class VLCustomSegmentViewBase : public VLBaseView,
   std::string segmentDescriptionAccLabel() const {
     return segmentDescriptionAccLabel_ ? *segmentDescriptionAccLabel_ : localizedString("LN_Tab_Control_193392");
   }
-  void setSegmentDescriptionAccLabel(std::optional<std::string> label) { segmentDescriptionAccLabel_ = std::move(label); }
+  void setSegmentDescriptionAccLabel(std::optional<std::string> label) {
+    segmentDescriptionAccLabel_ = std::move(label);
+  }
   std::string leftButtonAccLabel() const {
     return leftButtonAccLabel_ ? *leftButtonAccLabel_ : localizedString("LN_ACC_Scroll_Left_351270");
   }
@@ -169,7 +171,8 @@ class VLCustomSegmentViewBase : public VLBaseView,
   // The table's data source and delegate.
   std::int64_t numberOfRowsInTableView(NSTableView&) override { return 1; }
   double tableViewHeightOfRow(NSTableView&, std::int64_t) override { return rowHeight(); }
-  std::shared_ptr<NSView> tableViewViewForTableColumn(NSTableView& table, NSTableColumn* column, std::int64_t) override {
+  std::shared_ptr<NSView> tableViewViewForTableColumn(NSTableView& table, NSTableColumn* column,
+                                                      std::int64_t) override {
     auto cell = std::dynamic_pointer_cast<CellView>(table.makeViewWithIdentifier(kCellIdentifier, this));
     if (!cell) {
       cell = CellView::make();
@@ -199,7 +202,8 @@ class VLCustomSegmentViewBase : public VLBaseView,
     auto self = strongSelf(this);  // a delegate may drop the strip
     auto d = delegate();
     if (oldSelectIndex_ >= 0 && oldSelectIndex_ < count) {
-      if (d && d->respondsToSegmentViewWillDeselectIndex()) d->segmentViewWillDeselectIndex(this->self(), oldSelectIndex_);
+      if (d && d->respondsToSegmentViewWillDeselectIndex())
+        d->segmentViewWillDeselectIndex(this->self(), oldSelectIndex_);
       updateCellWithIndex(oldSelectIndex_, false);
     }
     oldSelectIndex_ = index;
@@ -219,7 +223,9 @@ class VLCustomSegmentViewBase : public VLBaseView,
 
  private:
   Self& self() { return static_cast<Self&>(*this); }
-  double rowHeight() const { return config_->titleViewHeight - config_->titleViewMargin.top - config_->titleViewMargin.bottom; }
+  double rowHeight() const {
+    return config_->titleViewHeight - config_->titleViewMargin.top - config_->titleViewMargin.bottom;
+  }
 
   std::shared_ptr<VLButton> makeArrow(const std::string& image, bool left) {
     auto button = std::make_shared<VLButton>();
@@ -298,8 +304,9 @@ class VLCustomSegmentViewBase : public VLBaseView,
       table->setAccessibilityLabel(*segmentAccLabel_);
     } else {
       auto count = static_cast<std::int64_t>(columnDataAry_.size());
-      auto record = oldSelectIndex_ >= 0 && oldSelectIndex_ < count ? columnDataAry_[static_cast<std::size_t>(oldSelectIndex_)]
-                                                                     : nullptr;
+      auto record = oldSelectIndex_ >= 0 && oldSelectIndex_ < count
+                        ? columnDataAry_[static_cast<std::size_t>(oldSelectIndex_)]
+                        : nullptr;
       table->setAccessibilityLabel((record ? record->title() : std::string()) + ", " +
                                    localizedString("LN_Accessibility_Selected_60775") + ", " +
                                    std::to_string(oldSelectIndex_ + 1) + " of " + std::to_string(count));
@@ -310,7 +317,8 @@ class VLCustomSegmentViewBase : public VLBaseView,
     const auto& scroll = scrollView();
     auto visible = scroll->documentVisibleRect();
     bool showLeft = visible.origin.x > 0 && config_->showLeftButton;
-    bool showRight = visible.origin.x + visible.size.width < tableView()->frame().size.width && config_->showRightButton;
+    bool showRight =
+        visible.origin.x + visible.size.width < tableView()->frame().size.width && config_->showRightButton;
     leftButton()->setHidden(!showLeft);
     leftBlurView()->setHidden(!showLeft);
     rightButton()->setHidden(!showRight);
@@ -348,8 +356,9 @@ class VLCustomSegmentViewBase : public VLBaseView,
     // A column with no cell view yet takes its x from the column's rectangle.
     auto cell = table->viewAtColumnRow(static_cast<std::size_t>(index), 0);
     double x = cell ? cell->frame().origin.x : table->rectOfColumn(index).origin.x;
-    auto record = index < static_cast<std::int64_t>(columnDataAry_.size()) ? columnDataAry_[static_cast<std::size_t>(index)]
-                                                                            : nullptr;
+    auto record = index < static_cast<std::int64_t>(columnDataAry_.size())
+                      ? columnDataAry_[static_cast<std::size_t>(index)]
+                      : nullptr;
     double space = record && record->config() ? record->config()->titleSpace : config_->titleSpace;
     double width = (record ? record->selectedWidth() : 0) - space + kLineExtra;
     double duration = kLineDuration;

@@ -29,7 +29,8 @@ class VLHumanAvatarCollectionViewBase : public NSCollectionView {
 
   std::shared_ptr<NSCollectionViewItem> newItemForRepresentedObject(const std::shared_ptr<NSObject>& object) override {
     auto item = Item::initWithRepresentedObject(std::dynamic_pointer_cast<Model>(object));
-    if (auto grid = elementView()) item->setDelegate(std::static_pointer_cast<typename Copy::CollectionViewItemDelegate>(grid));
+    if (auto grid = elementView())
+      item->setDelegate(std::static_pointer_cast<typename Copy::CollectionViewItemDelegate>(grid));
     return item;
   }
 

@@ -41,7 +41,7 @@ void VLHumanAvatarConferenceBackend::stopCameraPreview(const Session& session, v
 }
 
 std::shared_ptr<NSBitmapImageRep> VLHumanAvatarConferenceBackend::capturePreviewPicture(const Session& session,
-                                                                                       void* view) {
+                                                                                        void* view) {
   auto* api = videoApiOf(session);
   std::shared_ptr<NSBitmapImageRep> picture;
   if (!api || api->CapturePreviewPicture(view, picture) == 0) return nullptr;
@@ -55,8 +55,8 @@ bool VLHumanAvatarConferenceBackend::isMyVideoMirrored(const Session& session) {
 }
 
 std::optional<bool> VLHumanAvatarConferenceBackend::createAvatarByImage(const NSBitmapImageRep& picture,
-                                                                       std::vector<AvatarId>& ids,
-                                                                       std::int32_t& status) {
+                                                                        std::vector<AvatarId>& ids,
+                                                                        std::int32_t& status) {
   auto* api = currentVideoApi();
   if (!api) return std::nullopt;
   return api->CreateCustom3DAvatarByImage(picture, ids, status);

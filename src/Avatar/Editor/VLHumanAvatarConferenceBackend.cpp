@@ -39,7 +39,7 @@ std::int32_t VLHumanAvatarConferenceBackend::elementCount(std::int32_t category)
 }
 
 const velt_data::Custom3DAvatarElement_s* VLHumanAvatarConferenceBackend::elementAt(std::int32_t category,
-                                                                                     std::int32_t index) {
+                                                                                    std::int32_t index) {
   auto* store = customAvatarData();
   return store ? store->GetElementAt(category, index) : nullptr;
 }
@@ -50,7 +50,7 @@ std::int32_t VLHumanAvatarConferenceBackend::colorCount(std::int32_t category) {
 }
 
 const velt_data::Custom3DAvatarElementColor_s* VLHumanAvatarConferenceBackend::colorAt(std::int32_t category,
-                                                                                        std::int32_t index) {
+                                                                                       std::int32_t index) {
   auto* store = customAvatarData();
   return store ? store->GetElementColorAt(category, index) : nullptr;
 }
@@ -61,7 +61,7 @@ std::int32_t VLHumanAvatarConferenceBackend::effectCount(std::int32_t category) 
 }
 
 const velt_data::Custom3DAvatarElementEffect_s* VLHumanAvatarConferenceBackend::effectAt(std::int32_t category,
-                                                                                          std::int32_t index) {
+                                                                                         std::int32_t index) {
   auto* store = customAvatarData();
   return store ? store->GetElementEffectAt(category, index) : nullptr;
 }

@@ -192,7 +192,8 @@ class VLHumanAvatarControllerBase : public VLBaseViewController,
   std::vector<std::shared_ptr<Model>> datasInElementView(ElementView&) override { return elementDataAry_; }
   bool respondsToElementViewWillDeselectData() const override { return true; }
   void elementViewWillDeselectData(ElementView&, Model& data) override {
-    if (auto d = delegate(); d && d->respondsToElementViewWillDeselectWithData()) d->elementViewWillDeselectWithData(data);
+    if (auto d = delegate(); d && d->respondsToElementViewWillDeselectWithData())
+      d->elementViewWillDeselectWithData(data);
   }
   bool respondsToElementViewDidSelectData() const override { return true; }
   void elementViewDidSelectData(ElementView&, Model& data) override {
@@ -224,8 +225,8 @@ class VLHumanAvatarControllerBase : public VLBaseViewController,
         },
         true, kAlertLayoutDirection);
     auto onlyClose = [](VLAlertPanel&, bool* close) { *close = true; };
-    alert->addButtonWithTitle(localizedString("LN_Human_Avatar_Keep_Editing_464490"), VLAlertPanel::ActionBlock(onlyClose),
-                              false, kAlertLayoutDirection);
+    alert->addButtonWithTitle(localizedString("LN_Human_Avatar_Keep_Editing_464490"),
+                              VLAlertPanel::ActionBlock(onlyClose), false, kAlertLayoutDirection);
     alert->setEscBlock(VLAlertPanel::ActionBlock(onlyClose));
     alert->setMaxSize(kPromptMaxSize);
     alert->setMinSize(kPromptMinSize);

@@ -68,7 +68,7 @@ class VLHumanAvatarElementViewBase : public VLBaseView, public Copy::CollectionV
       collectionView_->setSelectable(true);
       collectionView_->setBackgroundColors({NSColor::clearColor()});
       collectionView_->setFocusRingType(NSApplication::shared().isFullKeyboardAccessEnabled() ? NSFocusRingTypeExterior
-                                                                                             : NSFocusRingTypeDefault);
+                                                                                              : NSFocusRingTypeDefault);
     }
     return collectionView_;
   }

@@ -403,8 +403,7 @@ void VLHumanAvatarMgrBase<Copy>::humanAvatarElementDownloadSuccess(const nlohman
   auto chosen = selectElementDic_.find(*category);
   if (chosen == selectElementDic_.end() || !chosen->second) return;
   const auto& item = chosen->second;
-  if (item->elementCategory() == *category && item->type() == *type && item->index() == *index)
-    updatePreviewData(item);
+  if (item->elementCategory() == *category && item->type() == *type && item->index() == *index) updatePreviewData(item);
 }
 
 template <class Copy>

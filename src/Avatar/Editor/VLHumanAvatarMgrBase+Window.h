@@ -71,15 +71,14 @@ template <class Copy>
 const std::shared_ptr<typename Copy::FlowController>& VLHumanAvatarMgrBase<Copy>::creationFlowController() {
   if (!creationFlowController_) {
     creationFlowController_ = std::make_shared<FlowController>();
-    creationFlowController_->setDelegate(
-        std::static_pointer_cast<typename Copy::FlowDelegate>(this->strongSelf(this)));
+    creationFlowController_->setDelegate(std::static_pointer_cast<typename Copy::FlowDelegate>(this->strongSelf(this)));
   }
   return creationFlowController_;
 }
 
 template <class Copy>
 void VLHumanAvatarMgrBase<Copy>::showHumanAvatarWindow(const std::shared_ptr<NSWindow>& window, const Id& avatarID,
-                                                         long scene) {
+                                                       long scene) {
   VL_CHECK_MAIN_THREAD();
   VLSettingLogEmpty();
   listenOnce();
@@ -91,7 +90,8 @@ void VLHumanAvatarMgrBase<Copy>::showHumanAvatarWindow(const std::shared_ptr<NSW
     humanWindow()->center();
     humanWindow()->makeKeyAndOrderFront();
   } else if (!window || !window->isVisible()) {
-    VLSettingLog("window=%s is not visible", window ? (window->title().empty() ? "a window" : window->title().c_str()) : "nil");
+    VLSettingLog("window=%s is not visible",
+                 window ? (window->title().empty() ? "a window" : window->title().c_str()) : "nil");
     isWindowShowing_ = false;
     return;
   } else {

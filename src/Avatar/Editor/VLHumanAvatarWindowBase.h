@@ -57,7 +57,8 @@ class VLHumanAvatarWindowBase : public NSPanel, public VLAlertWindowHost {
   void keyDown(const NSEvent& event) override {
     if (event.keyCode == kTabKey)
       if (auto content = contentView()) {
-        bool moved = (event.modifierFlags & kShiftFlag) ? vlSelectPreviousKeyView(*content) : vlSelectNextKeyView(*content);
+        bool moved =
+            (event.modifierFlags & kShiftFlag) ? vlSelectPreviousKeyView(*content) : vlSelectNextKeyView(*content);
         if (moved) return;
       }
     NSPanel::keyDown(event);

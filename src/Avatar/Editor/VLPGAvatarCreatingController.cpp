@@ -80,7 +80,7 @@ const std::shared_ptr<VLButton>& VLPGAvatarCreatingController::styleAvatarButton
 void VLPGAvatarCreatingController::initSubviews() {
   auto root = view();
   for (const auto& v : std::initializer_list<std::shared_ptr<NSView>>{titleLabel(), loadingBgView(), loadingIndicator(),
-                                                                     loadingLabel(), styleAvatarButton()})
+                                                                      loadingLabel(), styleAvatarButton()})
     root->addSubview(v);
   using A = VLConstraintMaker::Attribute;
   const auto& panel = loadingBgView();

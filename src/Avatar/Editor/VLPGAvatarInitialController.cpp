@@ -73,7 +73,8 @@ void VLPGAvatarInitialController::viewWillAppear() {
   VL_CHECK_MAIN_THREAD();
   VLBaseViewController::viewWillAppear();
   setPreviewing(true);
-  VLRouterCenter::shared().registerTartget<VLVideoEventProtocol>(std::static_pointer_cast<VLVideoEventProtocol>(self()));
+  VLRouterCenter::shared().registerTartget<VLVideoEventProtocol>(
+      std::static_pointer_cast<VLVideoEventProtocol>(self()));
 }
 
 void VLPGAvatarInitialController::viewDidAppear() {
@@ -207,7 +208,7 @@ void VLPGAvatarInitialController::cameraChanged() {
 }
 
 std::shared_ptr<VLButton> VLPGAvatarInitialController::button(int colorStyle, const std::string& key,
-                                                             void (VLPGAvatarInitialController::*action)()) {
+                                                              void (VLPGAvatarInitialController::*action)()) {
   auto made = VLButton::buttonWithColorStyle(colorStyle);
   made->setTitle(localizedString(key));
   std::weak_ptr<VLPGAvatarInitialController> weak = self();
@@ -232,13 +233,15 @@ const std::shared_ptr<VLBaseView>& VLPGAvatarInitialController::videoPreview() {
 }
 const std::shared_ptr<VLLabel>& VLPGAvatarInitialController::descriptionLabel() {
   if (!descriptionLabel_)
-    descriptionLabel_ = label("LN_Setting_PG_Avatar_Use_Camera_Build_Description_695850",
-                              NSFont::systemFontOfSize(kTextFontSize), VLHexColorWithAlpha(0x000000, 0xFFFFFF, 0.8, 0.8));
+    descriptionLabel_ =
+        label("LN_Setting_PG_Avatar_Use_Camera_Build_Description_695850", NSFont::systemFontOfSize(kTextFontSize),
+              VLHexColorWithAlpha(0x000000, 0xFFFFFF, 0.8, 0.8));
   return descriptionLabel_;
 }
 const std::shared_ptr<VLButton>& VLPGAvatarInitialController::selectImageButton() {
   if (!selectImageButton_)
-    selectImageButton_ = button(4, "LN_Setting_PG_Avatar_Select_image_428912", &VLPGAvatarInitialController::onSelectImage);
+    selectImageButton_ =
+        button(4, "LN_Setting_PG_Avatar_Select_image_428912", &VLPGAvatarInitialController::onSelectImage);
   return selectImageButton_;
 }
 const std::shared_ptr<VLButton>& VLPGAvatarInitialController::buildAvatarButton() {
@@ -285,10 +288,9 @@ const std::shared_ptr<VLLabel>& VLPGAvatarInitialController::noCameraLabel() {
 
 void VLPGAvatarInitialController::initSubviews() {
   auto root = view();
-  for (const std::shared_ptr<NSView>& v :
-       std::initializer_list<std::shared_ptr<NSView>>{titleLabel(), videoPreview(), descriptionLabel(), selectImageButton(),
-                                                      buildAvatarButton(), takePictureButton(), errorTipView(),
-                                                      noCameraView()})
+  for (const std::shared_ptr<NSView>& v : std::initializer_list<std::shared_ptr<NSView>>{
+           titleLabel(), videoPreview(), descriptionLabel(), selectImageButton(), buildAvatarButton(),
+           takePictureButton(), errorTipView(), noCameraView()})
     root->addSubview(v);
   using A = VLConstraintMaker::Attribute;
   const auto& preview = videoPreview();

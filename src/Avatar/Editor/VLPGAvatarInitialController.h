@@ -90,7 +90,8 @@ class VLPGAvatarInitialController : public VLBaseViewController, public VLVideoE
 
  private:
   std::shared_ptr<VLPGAvatarInitialController> self();
-  std::shared_ptr<VLButton> button(int colorStyle, const std::string& key, void (VLPGAvatarInitialController::*action)());
+  std::shared_ptr<VLButton> button(int colorStyle, const std::string& key,
+                                   void (VLPGAvatarInitialController::*action)());
   void track(std::int32_t name);
   void cameraChanged();
   void initSubviews();

@@ -12,9 +12,9 @@ void VLPGAvatarPhotoedController::setPicture(std::shared_ptr<NSImage> picture) {
 
 void VLPGAvatarPhotoedController::viewDidLoad() {
   VLBaseViewController::viewDidLoad();
-  vl_pg_review::layout(view(),
-                       {titleLabel(), descriptionLabel(), snapshotImageView(), retakePictureButton(), usePictureButton()},
-                       kDescriptionGap, kButtonGap);
+  vl_pg_review::layout(
+      view(), {titleLabel(), descriptionLabel(), snapshotImageView(), retakePictureButton(), usePictureButton()},
+      kDescriptionGap, kButtonGap);
 }
 
 void VLPGAvatarPhotoedController::viewDidAppear() {
@@ -34,7 +34,8 @@ void VLPGAvatarPhotoedController::onUsePicture() {
 }
 
 NSControl::Action VLPGAvatarPhotoedController::action(void (VLPGAvatarPhotoedController::*method)()) {
-  std::weak_ptr<VLPGAvatarPhotoedController> weak = std::static_pointer_cast<VLPGAvatarPhotoedController>(shared_from_this());
+  std::weak_ptr<VLPGAvatarPhotoedController> weak =
+      std::static_pointer_cast<VLPGAvatarPhotoedController>(shared_from_this());
   return [weak, method](NSControl&) {
     if (auto screen = weak.lock()) ((*screen).*method)();
   };

@@ -12,9 +12,9 @@ void VLPGAvatarSelectedImageController::setSelectedImage(std::shared_ptr<NSImage
 
 void VLPGAvatarSelectedImageController::viewDidLoad() {
   VLBaseViewController::viewDidLoad();
-  vl_pg_review::layout(view(),
-                       {titleLabel(), descriptionLabel(), selectedimageView(), selectNewImageButton(), useImageButton()},
-                       kDescriptionGap, kButtonGap);
+  vl_pg_review::layout(
+      view(), {titleLabel(), descriptionLabel(), selectedimageView(), selectNewImageButton(), useImageButton()},
+      kDescriptionGap, kButtonGap);
 }
 
 void VLPGAvatarSelectedImageController::viewDidAppear() {

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "AppKit/NSImage.h"
+#include "AppKit/NSImageView.h"
 #include "Avatar/Editor/VLPGAvatarSelectedImageControllerDelegate.h"
 #include "Starling/VLBaseViewController.h"
 #include "Starling/VLButton.h"
-#include "AppKit/NSImageView.h"
 #include "Starling/VLLabel.h"
 
 // The photo-generated flow's image-selected screen: the chosen image, fitted
@@ -19,7 +19,9 @@ class VLPGAvatarSelectedImageController : public VLBaseViewController {
   static constexpr int kImageScaleProportionallyUpOrDown = 3;
 
   std::shared_ptr<VLPGAvatarSelectedImageControllerDelegate> delegate() const { return delegate_.lock(); }
-  void setDelegate(std::weak_ptr<VLPGAvatarSelectedImageControllerDelegate> delegate) { delegate_ = std::move(delegate); }
+  void setDelegate(std::weak_ptr<VLPGAvatarSelectedImageControllerDelegate> delegate) {
+    delegate_ = std::move(delegate);
+  }
   const std::shared_ptr<NSImage>& selectedImage() const { return selectedImage_; }
   // Shown at once, before or after the view loads; nil clears it.
   void setSelectedImage(std::shared_ptr<NSImage> image);

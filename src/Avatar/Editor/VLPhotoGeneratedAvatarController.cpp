@@ -236,12 +236,11 @@ bool VLPhotoGeneratedAvatarController::createdAvatar() const {
   return isValid(createdAvatarId_) && backend().hasCustomAvatar(createdAvatarId_);
 }
 
-void VLPhotoGeneratedAvatarController::onCustom3DAvatarAllElementsInAvatarDownloaded(const NSNotification& notification) {
+void VLPhotoGeneratedAvatarController::onCustom3DAvatarAllElementsInAvatarDownloaded(
+    const NSNotification& notification) {
   VL_CHECK_MAIN_THREAD();
   if (contentType_ != kCreatingScreen) return;
-  if (!backend().hasVideoApi(backend().currentConfSession()) ||
-      !backend().hasCustomAvatarData())
-    return;
+  if (!backend().hasVideoApi(backend().currentConfSession()) || !backend().hasCustomAvatarData()) return;
   NSJSONPayload info(notification.userInfo);
   auto result = info.boolean("result");
   auto type = info.integer<std::int32_t>("type");

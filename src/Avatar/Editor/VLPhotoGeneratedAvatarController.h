@@ -40,7 +40,9 @@ class VLPhotoGeneratedAvatarController : public VLBaseViewController,
   ~VLPhotoGeneratedAvatarController() override;
 
   std::shared_ptr<VLPhotoGeneratedAvatarControllerDelegate> delegate() const { return delegate_.lock(); }
-  void setDelegate(std::weak_ptr<VLPhotoGeneratedAvatarControllerDelegate> delegate) { delegate_ = std::move(delegate); }
+  void setDelegate(std::weak_ptr<VLPhotoGeneratedAvatarControllerDelegate> delegate) {
+    delegate_ = std::move(delegate);
+  }
   std::uint64_t contentType() const { return contentType_; }
   void setContentType(std::uint64_t type) { contentType_ = type; }
   const AvatarId& createdAvatarId() const { return createdAvatarId_; }

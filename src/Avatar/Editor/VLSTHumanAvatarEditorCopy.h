@@ -59,7 +59,8 @@ class VLSTHumanAvatarVideoPreview;
 class VLSTHumanAvatarController;
 class VLSTHumanAvatarTitleAvatarData;
 // Its protocols: those that name its classes, and the ones both copies share.
-using VLSTHumanAvatarCollectionViewItemDelegate = VLHumanAvatarCollectionViewItemDelegateBase<VLSTHumanAvatarEditorCopy>;
+using VLSTHumanAvatarCollectionViewItemDelegate =
+    VLHumanAvatarCollectionViewItemDelegateBase<VLSTHumanAvatarEditorCopy>;
 using VLSTHumanAvatarElementViewDelegate = VLHumanAvatarElementViewDelegateBase<VLSTHumanAvatarEditorCopy>;
 using VLSTHumanAvatarCustomSegmentDelegate = VLCustomSegmentDelegateBase<VLSTHumanAvatarEditorCopy>;
 using VLSTHumanAvatarCustomSegmentTableViewDelegate = VLCustomSegmentTableViewDelegateBase<VLSTHumanAvatarEditorCopy>;
@@ -156,8 +157,8 @@ class VLSTHumanAvatarTitleAvatarData final : public VLHumanAvatarTitleAvatarData
 class VLSTHumanAvatarElementModel final : public VLHumanAvatarElementModelBase<VLSTHumanAvatarEditorCopy> {};
 class VLSTHumanAvatarImagesCollectionItemView final : public VLAvatarImagesCollectionItemViewBase {};
 class VLSTHumanAvatarImageContainerView final : public VLAvatarImageContainerViewBase<VLSTHumanAvatarEditorCopy> {};
-class VLSTHumanAvatarCollectionViewItem final
-    : public VLHumanAvatarCollectionViewItemBase<VLSTHumanAvatarEditorCopy> {};
+class VLSTHumanAvatarCollectionViewItem final : public VLHumanAvatarCollectionViewItemBase<VLSTHumanAvatarEditorCopy> {
+};
 class VLSTHumanAvatarCollectionView final : public VLHumanAvatarCollectionViewBase<VLSTHumanAvatarEditorCopy> {};
 class VLSTHumanAvatarElementView final : public VLHumanAvatarElementViewBase<VLSTHumanAvatarEditorCopy> {};
 

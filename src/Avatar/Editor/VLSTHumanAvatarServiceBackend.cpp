@@ -41,7 +41,7 @@ std::int32_t VLSTHumanAvatarServiceBackend::elementCount(std::int32_t category) 
 }
 
 const velt_data::Custom3DAvatarElement_s* VLSTHumanAvatarServiceBackend::elementAt(std::int32_t category,
-                                                                                    std::int32_t index) {
+                                                                                   std::int32_t index) {
   auto* config = avatarConfig();
   return config ? config->GetCustom3dAvatarElementAt(category, index) : nullptr;
 }
@@ -52,7 +52,7 @@ std::int32_t VLSTHumanAvatarServiceBackend::colorCount(std::int32_t category) {
 }
 
 const velt_data::Custom3DAvatarElementColor_s* VLSTHumanAvatarServiceBackend::colorAt(std::int32_t category,
-                                                                                       std::int32_t index) {
+                                                                                      std::int32_t index) {
   auto* config = avatarConfig();
   return config ? config->GetCustom3dAvatarElementColorAt(category, index) : nullptr;
 }
@@ -63,7 +63,7 @@ std::int32_t VLSTHumanAvatarServiceBackend::effectCount(std::int32_t category) {
 }
 
 const velt_data::Custom3DAvatarElementEffect_s* VLSTHumanAvatarServiceBackend::effectAt(std::int32_t category,
-                                                                                         std::int32_t index) {
+                                                                                        std::int32_t index) {
   auto* config = avatarConfig();
   return config ? config->GetCustom3dAvatarElementEffectAt(category, index) : nullptr;
 }

@@ -6,10 +6,10 @@
 #include "AppKit/NSAccessibilityNotification.h"
 #include "AppKit/NSWindow.h"
 #include "Avatar/Realistic/VLChooseAvatarViewControllerBase.h"
-#include "Avatar/Realistic/VLRAStepButton.h"
 #include "Avatar/Realistic/VLRAEventHook.h"
-#include "Foundation/VLThreadCheck.h"
+#include "Avatar/Realistic/VLRAStepButton.h"
 #include "Base/VLSettingHelper.h"
+#include "Foundation/VLThreadCheck.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/StarlingImage.h"
 #include "Starling/VLConstraintMaker.h"
@@ -216,11 +216,9 @@ const std::shared_ptr<VLBaseView>& VLChooseAvatarViewControllerBase<Copy>::styli
 template <class Copy>
 void VLChooseAvatarViewControllerBase<Copy>::setupSubviews() {
   auto root = this->view();
-  for (const std::shared_ptr<NSView>& view :
-       std::initializer_list<std::shared_ptr<NSView>>{realisticButton(), realisticLabel(), realisticAIBadge(),
-                                                      stylizedButton(), stylizedLabel(), stylizedAIBadge(),
-                                                      cartoonButton(), cartoonLabel(), descriptionLabel(),
-                                                      continueButton()})
+  for (const std::shared_ptr<NSView>& view : std::initializer_list<std::shared_ptr<NSView>>{
+           realisticButton(), realisticLabel(), realisticAIBadge(), stylizedButton(), stylizedLabel(),
+           stylizedAIBadge(), cartoonButton(), cartoonLabel(), descriptionLabel(), continueButton()})
     root->addSubview(view);
   realisticButton()->addSubview(realisticLoadingOverlay());
   stylizedButton()->addSubview(stylizedLoadingOverlay());
@@ -510,10 +508,15 @@ template <class Copy>
 bool VLChooseAvatarViewControllerBase<Copy>::handleAvatarCardKeyDown(const NSEvent& event) {
   switch (event.keyCode) {
     case kLeftArrow:
-    case kUpArrow: selectAvatarCardAtOffset(-1); return true;
+    case kUpArrow:
+      selectAvatarCardAtOffset(-1);
+      return true;
     case kRightArrow:
-    case kDownArrow: selectAvatarCardAtOffset(1); return true;
-    default: return false;
+    case kDownArrow:
+      selectAvatarCardAtOffset(1);
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -22,9 +22,7 @@
 // ChooseAvatarDelegate, backend(), Events, EffectsManager). Main thread only:
 // process events come through the flow's event hook.
 template <class Copy>
-class VLChooseAvatarViewControllerBase : public VLBaseViewController,
-                                         public Copy::Events,
-                                         public VLVideoEventProtocol {
+class VLChooseAvatarViewControllerBase : public VLBaseViewController, public Copy::Events, public VLVideoEventProtocol {
  public:
   // The copy's class this template is the base of.
   using Self = typename Copy::ChooseAvatar;

@@ -95,11 +95,12 @@ std::shared_ptr<typename Copy::AppearanceRow> VLRAAppearanceSettingsViewControll
 
 template <class Copy>
 std::shared_ptr<PVLSliderView> VLRAAppearanceSettingsViewControllerBase<Copy>::makeSlider(const std::string& label,
-                                                                                            SliderHandler handler) {
+                                                                                          SliderHandler handler) {
   auto slider = std::make_shared<PVLSliderView>(
       kSliderInitialValue,
-      std::vector<PVLSliderViewDecoration>{PVLSliderViewDecoration::leadingLabel(localizedString("LN_SettingsLow_167323")),
-                                           PVLSliderViewDecoration::trailingLabel(localizedString("LN_SettingsHigh_167323"))},
+      std::vector<PVLSliderViewDecoration>{
+          PVLSliderViewDecoration::leadingLabel(localizedString("LN_SettingsLow_167323")),
+          PVLSliderViewDecoration::trailingLabel(localizedString("LN_SettingsHigh_167323"))},
       [weak = weakSelf(this), handler](PVLSliderView& s, bool) {
         if (auto self = weak.lock()) ((*self).*handler)(s);
       });
@@ -121,7 +122,8 @@ const std::shared_ptr<typename Copy::AppearanceRow>& VLRAAppearanceSettingsViewC
 }
 
 template <class Copy>
-const std::shared_ptr<typename Copy::AppearanceRow>& VLRAAppearanceSettingsViewControllerBase<Copy>::lightAdaptionItem() {
+const std::shared_ptr<typename Copy::AppearanceRow>&
+VLRAAppearanceSettingsViewControllerBase<Copy>::lightAdaptionItem() {
   if (!lightAdaptionItem_) {
     auto title = localizedString(vl_appearance_content::kLowLightTitle);
     lightAdaptionItem_ = makeRow("setting_adjust_low_light", title, nullptr, title,
@@ -131,7 +133,8 @@ const std::shared_ptr<typename Copy::AppearanceRow>& VLRAAppearanceSettingsViewC
 }
 
 template <class Copy>
-const std::shared_ptr<typename Copy::AppearanceRow>& VLRAAppearanceSettingsViewControllerBase<Copy>::portraitLightingItem() {
+const std::shared_ptr<typename Copy::AppearanceRow>&
+VLRAAppearanceSettingsViewControllerBase<Copy>::portraitLightingItem() {
   if (!portraitLightingItem_) {
     auto title = localizedString("LN_Setting_Portrait_Lighting_623945");
     portraitLightingItem_ =
@@ -145,8 +148,9 @@ template <class Copy>
 const std::shared_ptr<typename Copy::AppearanceRow>& VLRAAppearanceSettingsViewControllerBase<Copy>::autoFrameItem() {
   if (!autoFrameItem_) {
     auto title = localizedString("LN_Setting_Auto_Framing_923864");
-    autoFrameItem_ = makeRow("setting_auto_framing", title, "LN_Setting_Auto_Framing_Tip_923864",
-                             title + ", " + unlocalized("new"), &VLRAAppearanceSettingsViewControllerBase::onAutoFrameItem);
+    autoFrameItem_ =
+        makeRow("setting_auto_framing", title, "LN_Setting_Auto_Framing_Tip_923864", title + ", " + unlocalized("new"),
+                &VLRAAppearanceSettingsViewControllerBase::onAutoFrameItem);
   }
   return autoFrameItem_;
 }
@@ -168,7 +172,8 @@ const std::shared_ptr<PVLSliderView>& VLRAAppearanceSettingsViewControllerBase<C
 }
 
 template <class Copy>
-const std::shared_ptr<PVLDropdownInputField>& VLRAAppearanceSettingsViewControllerBase<Copy>::lightAdaptionPopUpButton() {
+const std::shared_ptr<PVLDropdownInputField>&
+VLRAAppearanceSettingsViewControllerBase<Copy>::lightAdaptionPopUpButton() {
   if (!lightAdaptionPopUpButton_) {
     auto item = [weak = weakSelf(this)](const char* key, bool automatic) {
       auto label = localizedString(key);
@@ -189,9 +194,9 @@ template <class Copy>
 void VLRAAppearanceSettingsViewControllerBase<Copy>::initSubviews() {
   using vl_appearance_content::Attribute;
   std::shared_ptr<NSView> root = view();
-  for (std::shared_ptr<NSView> v : std::vector<std::shared_ptr<NSView>>{
-           touchUpItem(), lightAdaptionItem(), portraitLightingItem(), autoFrameItem(), touchUpSlider(),
-           lightAdaptionPopUpButton(), lightAdaptionSlider()})
+  for (std::shared_ptr<NSView> v :
+       std::vector<std::shared_ptr<NSView>>{touchUpItem(), lightAdaptionItem(), portraitLightingItem(), autoFrameItem(),
+                                            touchUpSlider(), lightAdaptionPopUpButton(), lightAdaptionSlider()})
     root->addSubview(v);
   vl_makeConstraints(touchUpItem(), [&](VLConstraintMaker& make) {
     make.top().equalTo(root).offset(kInset);
@@ -281,7 +286,7 @@ void VLRAAppearanceSettingsViewControllerBase<Copy>::updatePortraitLightingCheck
 
 template <class Copy>
 void VLRAAppearanceSettingsViewControllerBase<Copy>::pinHorizontalAndHeight(const std::shared_ptr<NSView>& v,
-                                                                             const std::shared_ptr<NSView>& below) {
+                                                                            const std::shared_ptr<NSView>& below) {
   using vl_appearance_content::Attribute;
   std::shared_ptr<NSView> root = view();
   vl_remakeConstraints(v, [&](VLConstraintMaker& make) {
@@ -297,9 +302,10 @@ template <class Copy>
 void VLRAAppearanceSettingsViewControllerBase<Copy>::relayoutSubViews() {
   std::shared_ptr<NSView> a = touchUpSlider()->isHidden() ? std::shared_ptr<NSView>(touchUpItem()) : touchUpSlider();
   pinHorizontalAndHeight(lightAdaptionItem(), a);
-  std::shared_ptr<NSView> b = !lightAdaptionSlider()->isHidden()        ? std::shared_ptr<NSView>(lightAdaptionSlider())
-                              : !lightAdaptionPopUpButton()->isHidden() ? std::shared_ptr<NSView>(lightAdaptionPopUpButton())
-                                                                        : std::shared_ptr<NSView>(lightAdaptionItem());
+  std::shared_ptr<NSView> b = !lightAdaptionSlider()->isHidden() ? std::shared_ptr<NSView>(lightAdaptionSlider())
+                              : !lightAdaptionPopUpButton()->isHidden()
+                                  ? std::shared_ptr<NSView>(lightAdaptionPopUpButton())
+                                  : std::shared_ptr<NSView>(lightAdaptionItem());
   bool portrait = !portraitLightingItem()->isHidden();
   pinHorizontalAndHeight(portraitLightingItem(), portrait ? b : nullptr);
   pinHorizontalAndHeight(autoFrameItem(), portrait ? std::shared_ptr<NSView>(portraitLightingItem()) : b);
@@ -351,12 +357,13 @@ void VLRAAppearanceSettingsViewControllerBase<Copy>::onLightAdaptionCheckButton(
 
 template <class Copy>
 void VLRAAppearanceSettingsViewControllerBase<Copy>::applyLightAdaptionAuto(bool automatic,
-                                                                             const std::string& context) {
+                                                                            const std::string& context) {
   VLSettingLogSelector("applyLightAdaptionAuto:context:", "light adaption mode auto:%d", automatic ? 1 : 0);
   if (auto manager = Backend::manager()) manager->trackVESettingInteractionWithName(kTrackLowLightMode, context);
   auto settings = Backend::settings();
   if (!settings)
-    return VLSettingLogSelector("applyLightAdaptionAuto:context:", "light adaption mode: %s is nil", Copy::kAppearanceInterfaceName);
+    return VLSettingLogSelector("applyLightAdaptionAuto:context:", "light adaption mode: %s is nil",
+                                Copy::kAppearanceInterfaceName);
   settings->setAutoLowLightMode(automatic);
   updateView();
 }
@@ -397,7 +404,8 @@ void VLRAAppearanceSettingsViewControllerBase<Copy>::onPortraitLightingCheckButt
   }
   auto settings = Backend::settings();
   if (!settings) {
-    VLSettingLogSelector("onPortraitLightingCheckButton:", "portrait lighting: %s is nil", Copy::kAppearanceInterfaceName);
+    VLSettingLogSelector("onPortraitLightingCheckButton:", "portrait lighting: %s is nil",
+                         Copy::kAppearanceInterfaceName);
     return toggle.setBoolValue(!on);
   }
   settings->enablePortraitLighting(on);
@@ -426,8 +434,8 @@ void VLRAAppearanceSettingsViewControllerBase<Copy>::startPinholeDownload() {
 
 template <class Copy>
 std::vector<std::shared_ptr<NSView>> VLRAAppearanceSettingsViewControllerBase<Copy>::focusOrderedSubviews() {
-  return {touchUpItem(), touchUpSlider(), lightAdaptionItem(), lightAdaptionPopUpButton(), lightAdaptionSlider(),
-          portraitLightingItem(), autoFrameItem()};
+  return {touchUpItem(),         touchUpSlider(),        lightAdaptionItem(), lightAdaptionPopUpButton(),
+          lightAdaptionSlider(), portraitLightingItem(), autoFrameItem()};
 }
 
 template <class Copy>

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "AppKit/NSEvent.h"
 #include "Foundation/VLClassName.h"
 #include "Foundation/VLThreadCheck.h"
-#include "AppKit/NSEvent.h"
 #include "Starling/PVLDropdownInputField.h"
 #include "Starling/PVLSliderView.h"
 #include "Starling/PVLToggleView.h"

@@ -7,8 +7,8 @@
 #include "AppKit/NSEvent.h"
 #include "AppKit/NSScreen.h"
 #include "AppKit/NSWindow.h"
-#include "Foundation/VLThreadCheck.h"
 #include "Avatar/Realistic/VLRAAppearanceSettingsWindowController+Placement.h"
+#include "Foundation/VLThreadCheck.h"
 
 template <class Copy>
 bool VLRAAppearanceSettingsWindowControllerBase<Copy>::setUp() {
@@ -69,11 +69,12 @@ void VLRAAppearanceSettingsWindowControllerBase<Copy>::resizeToFitContentAndRean
 
 template <class Copy>
 NSRect VLRAAppearanceSettingsWindowControllerBase<Copy>::panelFrameForSize(NSSize size,
-                                                                             const std::shared_ptr<NSView>& anchor) {
+                                                                           const std::shared_ptr<NSView>& anchor) {
   auto anchorWindow = anchor ? anchor->window() : nullptr;
   NSRect bounds = anchor ? anchor->bounds() : NSRect{};
   NSPoint inWindow = anchor ? anchor->convertPointToView(bounds.origin, nullptr) : NSPoint{};
-  NSRect onScreen = anchorWindow ? anchorWindow->convertRectToScreen({inWindow, bounds.size}) : NSRect{inWindow, bounds.size};
+  NSRect onScreen =
+      anchorWindow ? anchorWindow->convertRectToScreen({inWindow, bounds.size}) : NSRect{inWindow, bounds.size};
   auto screen = anchorWindow ? anchorWindow->screen() : nullptr;
   if (!screen) screen = NSScreen::mainScreen();
   NSRect visible = screen ? screen->visibleFrame() : NSRect{};
@@ -96,7 +97,8 @@ void VLRAAppearanceSettingsWindowControllerBase<Copy>::addEventMonitor() {
         auto host = self->hostWindow_.lock();
         if (host && event.window == host.get()) {
           auto anchor = self->positionView_.lock();
-          bool onAnchor = anchor && anchor->bounds().contains(anchor->convertPointFromView(event.locationInWindow, nullptr));
+          bool onAnchor =
+              anchor && anchor->bounds().contains(anchor->convertPointFromView(event.locationInWindow, nullptr));
           if (!onAnchor) self->dismiss();
           return event;
         }

@@ -6,9 +6,9 @@
 #include "AppKit/NSAppearance.h"
 #include "AppKit/NSCollectionViewFlowLayout.h"
 #include "Avatar/Realistic/VLRAChooseOutfitViewControllerBase.h"
+#include "Avatar/Realistic/VLRAEventHook.h"
 #include "Avatar/Realistic/VLRAPreviewVeil.h"
 #include "Avatar/Realistic/VLRAStepButton.h"
-#include "Avatar/Realistic/VLRAEventHook.h"
 #include "Avatar/VLRealisticAvatarLog.h"
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSNotificationCenter.h"
@@ -108,7 +108,8 @@ const std::shared_ptr<VLContentCollectionView>& VLRAChooseOutfitViewControllerBa
     strip->setBackgroundColors({NSColor::clearColor()});
     // Not localised.
     strip->setAccessibilityLabel(kStripLabel);
-    strip->registerClassForItemWithIdentifier(VLClassName<typename Copy::OutfitTile>, VLClassName<typename Copy::OutfitTile>);
+    strip->registerClassForItemWithIdentifier(VLClassName<typename Copy::OutfitTile>,
+                                              VLClassName<typename Copy::OutfitTile>);
     collectionView_ = std::move(strip);
   }
   return collectionView_;
@@ -158,7 +159,10 @@ void VLRAChooseOutfitViewControllerBase<Copy>::layoutViews() {
     make.left().equalTo(root).offset(kPreviewInset);
     make.right().equalTo(root).offset(-kPreviewInset);
     // 16:9 of the preview's own width, the view's less both insets.
-    make.height().equalTo(root, Attribute::Width).multipliedBy(kPreviewAspect).offset(-2 * kPreviewInset * kPreviewAspect);
+    make.height()
+        .equalTo(root, Attribute::Width)
+        .multipliedBy(kPreviewAspect)
+        .offset(-2 * kPreviewInset * kPreviewAspect);
   });
   vl_makeConstraints(scrollView(), [&](VLConstraintMaker& make) {
     make.left().equalTo(preview);
@@ -286,8 +290,7 @@ void VLRAChooseOutfitViewControllerBase<Copy>::onCreateAvatarButtonClicked() {
   const auto& element = choice->element();
   auto name = element && element->name() ? *element->name() : std::string(kUsePhotoName);
   log("onCreateAvatarButtonClicked:",
-      "Confirmed outfit type=" + std::to_string(static_cast<long>(choice->outfitType())) + ", name=" + name,
-      __LINE__);
+      "Confirmed outfit type=" + std::to_string(static_cast<long>(choice->outfitType())) + ", name=" + name, __LINE__);
   if (auto delegate = delegate_.lock()) delegate->chooseOutfitViewControllerDidConfirmWithOutfitModel(choice);
 }
 
@@ -317,14 +320,15 @@ bool VLRAChooseOutfitViewControllerBase<Copy>::hasIndex(const NSIndexPath& index
 
 template <class Copy>
 std::int64_t VLRAChooseOutfitViewControllerBase<Copy>::collectionViewNumberOfItemsInSection(NSCollectionView& view,
-                                                                                         std::int64_t section) {
+                                                                                            std::int64_t section) {
   (void)view, (void)section;
   return static_cast<std::int64_t>(dataSource_.size());
 }
 
 template <class Copy>
-std::shared_ptr<NSCollectionViewItem> VLRAChooseOutfitViewControllerBase<Copy>::
-    collectionViewItemForRepresentedObjectAtIndexPath(NSCollectionView& view, const NSIndexPath& indexPath) {
+std::shared_ptr<NSCollectionViewItem>
+VLRAChooseOutfitViewControllerBase<Copy>::collectionViewItemForRepresentedObjectAtIndexPath(
+    NSCollectionView& view, const NSIndexPath& indexPath) {
   auto tile = view.makeItemWithIdentifier<Tile>(VLClassName<typename Copy::OutfitTile>, indexPath);
   if (!hasIndex(indexPath)) return tile;
   const auto& model = dataSource_[static_cast<std::size_t>(indexPath.item)];
@@ -377,8 +381,8 @@ void VLRAChooseOutfitViewControllerBase<Copy>::onPhotorealisticAvatarElementData
 template <class Copy>
 void VLRAChooseOutfitViewControllerBase<Copy>::onPhotorealisticAvatarPreviewStyleDownloaded(std::uint32_t result) {
   VLRADeliverOnMain<EventProtocol>(*this, [result](auto& self) {
-    self.log("onPhotorealisticAvatarPreviewStyleDownloaded:", "Preview style downloaded, result=" + std::to_string(result),
-             __LINE__);
+    self.log("onPhotorealisticAvatarPreviewStyleDownloaded:",
+             "Preview style downloaded, result=" + std::to_string(result), __LINE__);
     if (result == kStyleDownloaded) self.updatePreviewImage();
   });
 }

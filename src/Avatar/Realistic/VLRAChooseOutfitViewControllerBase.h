@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "Foundation/VLThreadCheck.h"
 #include "AppKit/NSImage.h"
 #include "AppKit/NSImageView.h"
 #include "AppKit/NSProgressIndicator.h"
 #include "AppKit/NSScrollView.h"
 #include "AppKit/NSVisualEffectView.h"
+#include "Foundation/VLThreadCheck.h"
 #include "Plover/PhotorealisticAvatarElement.h"
 #include "Starling/VLBaseViewController.h"
 #include "Starling/VLButton.h"

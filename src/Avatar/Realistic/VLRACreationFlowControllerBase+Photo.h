@@ -12,10 +12,10 @@
 #include "Foundation/NSFileManager.h"
 #include "Foundation/NSString.h"
 #include "Foundation/VLThreadCheck.h"
-#include "Starling/VLRouterCenter.h"
-#include "Starling/VLUtil.h"
 #include "Merlin/VLLogger.h"
 #include "Starling/NSImage+VLBitmapImageRep.h"
+#include "Starling/VLRouterCenter.h"
+#include "Starling/VLUtil.h"
 
 template <class Copy>
 void VLRACreationFlowControllerBase<Copy>::chooseStyle(std::int64_t style) {
@@ -43,8 +43,8 @@ void VLRACreationFlowControllerBase<Copy>::uploadPhotoViewControllerDidUploadPho
 }
 
 template <class Copy>
-void VLRACreationFlowControllerBase<Copy>::uploadPhotoViewControllerDidVerifyPhotoFailed(
-    std::shared_ptr<NSImage> image, std::string errorString) {
+void VLRACreationFlowControllerBase<Copy>::uploadPhotoViewControllerDidVerifyPhotoFailed(std::shared_ptr<NSImage> image,
+                                                                                         std::string errorString) {
   switchToStep(VLRealisticAvatarCreationStepPhotoError);
   photoError_->setPhoto(std::move(image), std::move(errorString));
 }
@@ -177,7 +177,7 @@ void VLRACreationFlowControllerBase<Copy>::failGeneration() {
 
 template <class Copy>
 void VLRACreationFlowControllerBase<Copy>::onGeneratePhotorealisticAvatar(std::uint32_t result,
-                                                                            const HostAvatarId& avatarID) {
+                                                                          const HostAvatarId& avatarID) {
   VLRAAvatarId id{avatarID.type, avatarID.index};
   VLRADeliverOnMain<EventProtocol>(
       *this, [result, id](VLRACreationFlowControllerBase& flow) { flow.handleGenerationResult(result, id); });

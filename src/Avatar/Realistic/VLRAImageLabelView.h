@@ -29,7 +29,9 @@ class VLRAImageLabelView : public VLBaseView {
 
   using VLBaseView::VLBaseView;
   // Made and built (look, subviews, resting layout); plain init is a zero frame.
-  static std::shared_ptr<VLRAImageLabelView> initWithFrame(NSRect frame = {}) { return made<VLRAImageLabelView>(frame); }
+  static std::shared_ptr<VLRAImageLabelView> initWithFrame(NSRect frame = {}) {
+    return made<VLRAImageLabelView>(frame);
+  }
 
   // A nil tip changes nothing; a nil icon gives the text-only form.
   void showWithTipString(const std::optional<std::string>& tip, std::shared_ptr<NSImage> iconImage);

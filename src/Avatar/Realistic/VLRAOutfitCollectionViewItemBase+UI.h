@@ -71,7 +71,7 @@ void VLRAOutfitCollectionViewItemBase<Model, TileBase>::updatePreviewLoadingStat
 
 template <class Model, class TileBase>
 void VLRAOutfitCollectionViewItemBase<Model, TileBase>::applyAccessibilityName(const std::optional<std::string>& name,
-                                                                             long index, long total, bool selected) {
+                                                                               long index, long total, bool selected) {
   VL_CHECK_MAIN_THREAD();
   this->loadViewIfNeeded();
   // The tile reads as one element.

@@ -33,7 +33,9 @@ class VLRAOutfitCollectionViewItemBase : public TileBase {
   void configUI() override;
   const std::shared_ptr<VLLabel>& usePhotoLabel();
   const std::shared_ptr<CALayer>& previewMaskLayer() { return this->imageContainerView()->maskLayer(); }
-  const std::shared_ptr<NSProgressIndicator>& previewSpinner() { return this->imageContainerView()->progressIndicator(); }
+  const std::shared_ptr<NSProgressIndicator>& previewSpinner() {
+    return this->imageContainerView()->progressIndicator();
+  }
 
  private:
   std::shared_ptr<Model> model_;

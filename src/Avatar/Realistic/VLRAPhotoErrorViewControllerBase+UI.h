@@ -81,7 +81,7 @@ const std::shared_ptr<VLButton>& VLRAPhotoErrorViewControllerBase<Copy>::tryAgai
 
 template <class Copy>
 void VLRAPhotoErrorViewControllerBase<Copy>::setPhoto(std::shared_ptr<NSImage> photo,
-                                                        const std::optional<std::string>& errorString) {
+                                                      const std::optional<std::string>& errorString) {
   VL_CHECK_MAIN_THREAD();
   photoImageView()->setImage(std::move(photo));
   errorView()->showWithTipString(errorString, resourceSvgImage(kErrorIcon));
@@ -91,5 +91,6 @@ template <class Copy>
 void VLRAPhotoErrorViewControllerBase<Copy>::onTryAgainButtonClicked(NSControl&) {
   VL_CHECK_MAIN_THREAD();
   auto delegate = delegate_.lock();
-  if (delegate && delegate->respondsToPhotoErrorViewControllerDidTryAgain()) delegate->photoErrorViewControllerDidTryAgain();
+  if (delegate && delegate->respondsToPhotoErrorViewControllerDidTryAgain())
+    delegate->photoErrorViewControllerDidTryAgain();
 }

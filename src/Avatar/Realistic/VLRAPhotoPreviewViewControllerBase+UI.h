@@ -67,7 +67,7 @@ template <class Copy>
 const std::shared_ptr<VLButton>& VLRAPhotoPreviewViewControllerBase<Copy>::backButton() {
   if (!backButton_) {
     backButton_ = VLRAStepButton(this, kBackColorStyle, "Back", VLRAStepButtonLabel::Title,
-                        &VLRAPhotoPreviewViewControllerBase::onBackButtonClicked);
+                                 &VLRAPhotoPreviewViewControllerBase::onBackButtonClicked);
   }
   return backButton_;
 }
@@ -76,7 +76,7 @@ template <class Copy>
 const std::shared_ptr<VLButton>& VLRAPhotoPreviewViewControllerBase<Copy>::continueButton() {
   if (!continueButton_) {
     continueButton_ = VLRAStepButton(this, kContinueColorStyle, "Continue", VLRAStepButtonLabel::Title,
-                        &VLRAPhotoPreviewViewControllerBase::onContinueButtonClicked);
+                                     &VLRAPhotoPreviewViewControllerBase::onContinueButtonClicked);
   }
   return continueButton_;
 }
@@ -114,7 +114,8 @@ template <class Copy>
 void VLRAPhotoPreviewViewControllerBase<Copy>::onBackButtonClicked(NSControl&) {
   VL_CHECK_MAIN_THREAD();
   auto delegate = delegate_.lock();
-  if (delegate && delegate->respondsToPhotoPreviewViewControllerDidBack()) delegate->photoPreviewViewControllerDidBack();
+  if (delegate && delegate->respondsToPhotoPreviewViewControllerDidBack())
+    delegate->photoPreviewViewControllerDidBack();
 }
 
 template <class Copy>

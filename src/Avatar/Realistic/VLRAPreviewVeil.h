@@ -59,7 +59,8 @@ inline void VLRAShowPreviewVeil(const std::shared_ptr<NSView>& parent, const std
   spinner->startAnimation();
 }
 
-inline void VLRAHidePreviewVeil(const std::shared_ptr<NSView>& veil, const std::shared_ptr<NSProgressIndicator>& spinner) {
+inline void VLRAHidePreviewVeil(const std::shared_ptr<NSView>& veil,
+                                const std::shared_ptr<NSProgressIndicator>& spinner) {
   spinner->stopAnimation();
   spinner->removeFromSuperview();
   veil->removeFromSuperview();

@@ -3,8 +3,8 @@
 // The ready step's bodies, compiled once per copy in its .cpp.
 
 #include "AppKit/NSAppearance.h"
-#include "Avatar/Realistic/VLRAReadyViewControllerBase.h"
 #include "Avatar/Realistic/VLRAPreviewVeil.h"
+#include "Avatar/Realistic/VLRAReadyViewControllerBase.h"
 #include "Avatar/Realistic/VLRAStepButton.h"
 #include "Foundation/VLThreadCheck.h"
 #include "Starling/StarlingColor.h"

@@ -39,7 +39,8 @@ inline const std::vector<std::string> kPhotoFileTypes{"jpg", "jpeg", "png"};
 
 template <class Copy>
 void VLRAUploadPhotoViewControllerBase<Copy>::reportFailure(std::shared_ptr<NSImage> image, const std::string& key) {
-  if (auto d = delegate_.lock()) d->uploadPhotoViewControllerDidVerifyPhotoFailed(std::move(image), localizedString(key));
+  if (auto d = delegate_.lock())
+    d->uploadPhotoViewControllerDidVerifyPhotoFailed(std::move(image), localizedString(key));
 }
 
 template <class Copy>

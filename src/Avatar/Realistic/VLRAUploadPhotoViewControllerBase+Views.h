@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Avatar/Realistic/VLRAStepButton.h"
 #include "AppKit/NSAccessibility.h"
 #include "AppKit/NSAccessibilityNotification.h"
 #include "AppKit/NSWindow.h"
+#include "Avatar/Realistic/VLRAStepButton.h"
 #include "Foundation/VLThreadCheck.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/StarlingImage.h"
@@ -107,7 +107,7 @@ template <class Copy>
 const std::shared_ptr<VLButton>& VLRAUploadPhotoViewControllerBase<Copy>::uploadPhotoButton() {
   if (uploadPhotoButton_) return uploadPhotoButton_;
   uploadPhotoButton_ = VLRAStepButton(this, 1, vl_photo_step::kUploadKey, VLRAStepButtonLabel::Title,
-                      &VLRAUploadPhotoViewControllerBase::onUploadPhotoButtonClicked);
+                                      &VLRAUploadPhotoViewControllerBase::onUploadPhotoButtonClicked);
   return uploadPhotoButton_;
 }
 
@@ -115,7 +115,7 @@ template <class Copy>
 const std::shared_ptr<VLButton>& VLRAUploadPhotoViewControllerBase<Copy>::takePhotoButton() {
   if (takePhotoButton_) return takePhotoButton_;
   takePhotoButton_ = VLRAStepButton(this, 0, vl_photo_step::kTakeKey, VLRAStepButtonLabel::Title,
-                      &VLRAUploadPhotoViewControllerBase::onTakePhotoButtonClicked);
+                                    &VLRAUploadPhotoViewControllerBase::onTakePhotoButtonClicked);
   return takePhotoButton_;
 }
 

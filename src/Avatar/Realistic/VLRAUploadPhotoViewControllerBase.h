@@ -123,5 +123,5 @@ class VLRAUploadPhotoViewControllerBase : public VLBaseViewController, public Co
   std::shared_ptr<AppearanceWC> appearanceWC_;
 };
 
-#include "Avatar/Realistic/VLRAUploadPhotoViewControllerBase+Views.h"
 #include "Avatar/Realistic/VLRAUploadPhotoViewControllerBase+Photos.h"
+#include "Avatar/Realistic/VLRAUploadPhotoViewControllerBase+Views.h"

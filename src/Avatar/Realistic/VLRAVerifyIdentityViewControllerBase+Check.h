@@ -107,15 +107,14 @@ void VLRAVerifyIdentityViewControllerBase<Copy>::onBioInfoVerifyStatusChanged(co
 
 template <class Copy>
 void VLRAVerifyIdentityViewControllerBase<Copy>::onBioInfoVerifyInternalError(const ErrorRecord& error) {
-  VLRADeliverOnMain<EventProtocol>(*this, [code = error.errorCode](VLRAVerifyIdentityViewControllerBase& page) {
-    page.verifyInternalError(code);
-  });
+  VLRADeliverOnMain<EventProtocol>(
+      *this, [code = error.errorCode](VLRAVerifyIdentityViewControllerBase& page) { page.verifyInternalError(code); });
 }
 
 template <class Copy>
 void VLRAVerifyIdentityViewControllerBase<Copy>::onCameraSelectedChanged() {
-  VLRADeliverOnMain<VLVideoEventProtocol>(*this,
-                                          [](VLRAVerifyIdentityViewControllerBase& page) { page.cameraSelectedChanged(); });
+  VLRADeliverOnMain<VLVideoEventProtocol>(
+      *this, [](VLRAVerifyIdentityViewControllerBase& page) { page.cameraSelectedChanged(); });
 }
 
 // Acted on only while a check runs: a status on an idle, passed or failed
@@ -231,7 +230,8 @@ void VLRAVerifyIdentityViewControllerBase<Copy>::resetData() {
 template <class Copy>
 void VLRAVerifyIdentityViewControllerBase<Copy>::askMovement(Ask how) {
   currentVerifyMode_ = randomBioInfoVerifyMode();
-  bool accepted = how == Ask::Start ? enableBioInfoVerify(currentVerifyMode_) : updateBioInfoVerifyMode(currentVerifyMode_);
+  bool accepted =
+      how == Ask::Start ? enableBioInfoVerify(currentVerifyMode_) : updateBioInfoVerifyMode(currentVerifyMode_);
   if (!accepted) {
     if (how == Ask::Start) {
       verificationFailed();
@@ -349,7 +349,7 @@ void VLRAVerifyIdentityViewControllerBase<Copy>::beginAttempt() {
 
 template <class Copy>
 void VLRAVerifyIdentityViewControllerBase<Copy>::logLine(const char* selector, const std::string& message,
-                                                          int line) const {
+                                                         int line) const {
   VLLogger::getLogger()->infoLog(message, "VeltSetting", std::string("-[") + VLClassName<Self> + " " + selector + "]",
                                  line);
 }
@@ -357,10 +357,15 @@ void VLRAVerifyIdentityViewControllerBase<Copy>::logLine(const char* selector, c
 template <class Copy>
 const char* VLRAVerifyIdentityViewControllerBase<Copy>::statusName(std::int32_t status) {
   switch (status) {
-    case kVerifying: return "NVQ_MC_VIDEO_DEVICE_BIO_INFO_VERIFY_STATUS_VERIFYING";
-    case kVerifySuccess: return "NVQ_MC_VIDEO_DEVICE_BIO_INFO_VERIFY_STATUS_SUCCESS";
-    case kVerifyFailure: return "NVQ_MC_VIDEO_DEVICE_BIO_INFO_VERIFY_STATUS_FAILURE";
-    case kVerifyFailureIdVerify: return "NVQ_MC_VIDEO_DEVICE_BIO_INFO_VERIFY_STATUS_FAILURE_ID_VERIFY";
-    default: return "default";
+    case kVerifying:
+      return "NVQ_MC_VIDEO_DEVICE_BIO_INFO_VERIFY_STATUS_VERIFYING";
+    case kVerifySuccess:
+      return "NVQ_MC_VIDEO_DEVICE_BIO_INFO_VERIFY_STATUS_SUCCESS";
+    case kVerifyFailure:
+      return "NVQ_MC_VIDEO_DEVICE_BIO_INFO_VERIFY_STATUS_FAILURE";
+    case kVerifyFailureIdVerify:
+      return "NVQ_MC_VIDEO_DEVICE_BIO_INFO_VERIFY_STATUS_FAILURE_ID_VERIFY";
+    default:
+      return "default";
   }
 }

@@ -85,7 +85,7 @@ template <class Copy>
 const std::shared_ptr<VLButton>& VLRAVerifyIdentityViewControllerBase<Copy>::startButton() {
   if (!startButton_) {
     startButton_ = VLRAStepButton(this, kPrimaryColorStyle, kStartTitle, VLRAStepButtonLabel::Title,
-                        &VLRAVerifyIdentityViewControllerBase::onStartButtonClicked);
+                                  &VLRAVerifyIdentityViewControllerBase::onStartButtonClicked);
   }
   return startButton_;
 }
@@ -94,7 +94,7 @@ template <class Copy>
 const std::shared_ptr<VLButton>& VLRAVerifyIdentityViewControllerBase<Copy>::backButton() {
   if (!backButton_) {
     backButton_ = VLRAStepButton(this, kSecondaryColorStyle, kBackTitle, VLRAStepButtonLabel::Title,
-                        &VLRAVerifyIdentityViewControllerBase::onBackButtonClicked);
+                                 &VLRAVerifyIdentityViewControllerBase::onBackButtonClicked);
   }
   return backButton_;
 }
@@ -103,7 +103,7 @@ template <class Copy>
 const std::shared_ptr<VLButton>& VLRAVerifyIdentityViewControllerBase<Copy>::continueButton() {
   if (!continueButton_) {
     continueButton_ = VLRAStepButton(this, kPrimaryColorStyle, kContinueTitle, VLRAStepButtonLabel::Title,
-                        &VLRAVerifyIdentityViewControllerBase::onContinueButtonClicked);
+                                     &VLRAVerifyIdentityViewControllerBase::onContinueButtonClicked);
     continueButton_->setEnabled(false);
   }
   return continueButton_;
@@ -113,7 +113,7 @@ template <class Copy>
 const std::shared_ptr<VLButton>& VLRAVerifyIdentityViewControllerBase<Copy>::tryAgainButton() {
   if (!tryAgainButton_) {
     tryAgainButton_ = VLRAStepButton(this, kPrimaryColorStyle, kTryAgainTitle, VLRAStepButtonLabel::None,
-                        &VLRAVerifyIdentityViewControllerBase::onTryAgainButtonClicked);
+                                     &VLRAVerifyIdentityViewControllerBase::onTryAgainButtonClicked);
   }
   return tryAgainButton_;
 }
@@ -166,11 +166,17 @@ void VLRAVerifyIdentityViewControllerBase<Copy>::updateUIWithStatus(std::int64_t
 template <class Copy>
 std::optional<std::string> VLRAVerifyIdentityViewControllerBase<Copy>::getTipStringWithMode(std::int32_t mode) {
   switch (mode) {
-    case kBlink: return localizedString("LN_RA_Verify_Blink_1034845");
-    case kOpenMouth: return localizedString("LN_RA_Verify_Open_mouth_1034845");
-    case kTurnLeft: return localizedString("LN_RA_Verify_Turn_left_1034845");
-    case kTurnRight: return localizedString("LN_RA_Verify_Turn_right_1034845");
-    case kNod: return localizedString("LN_RA_Verify_Nod_head_1034845");
-    default: return std::nullopt;
+    case kBlink:
+      return localizedString("LN_RA_Verify_Blink_1034845");
+    case kOpenMouth:
+      return localizedString("LN_RA_Verify_Open_mouth_1034845");
+    case kTurnLeft:
+      return localizedString("LN_RA_Verify_Turn_left_1034845");
+    case kTurnRight:
+      return localizedString("LN_RA_Verify_Turn_right_1034845");
+    case kNod:
+      return localizedString("LN_RA_Verify_Nod_head_1034845");
+    default:
+      return std::nullopt;
   }
 }

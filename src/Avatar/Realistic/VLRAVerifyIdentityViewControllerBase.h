@@ -213,5 +213,5 @@ class VLRAVerifyIdentityViewControllerBase : public VLBaseViewController,
   bool continuationPending_ = false;
 };
 
-#include "Avatar/Realistic/VLRAVerifyIdentityViewControllerBase+UI.h"
 #include "Avatar/Realistic/VLRAVerifyIdentityViewControllerBase+Check.h"
+#include "Avatar/Realistic/VLRAVerifyIdentityViewControllerBase+UI.h"

@@ -58,9 +58,8 @@ VLSTRealisticAvatarAppearanceSettingsWindowController::init() {
 }
 
 void VLSTRealisticAvatarUploadPhotoViewController::psVideoDeviceChanged() {
-  VLRADeliverOnMain<VLPSVideoStatusProtocol>(*this, [](VLSTRealisticAvatarUploadPhotoViewController& step) {
-    step.showVirtualCameraNotSupportedTipIfNeed();
-  });
+  VLRADeliverOnMain<VLPSVideoStatusProtocol>(
+      *this, [](VLSTRealisticAvatarUploadPhotoViewController& step) { step.showVirtualCameraNotSupportedTipIfNeed(); });
 }
 
 void VLSTRealisticAvatarReadyViewController::psRenderFrameSizeChanged() {

@@ -16,7 +16,6 @@
 #include "Avatar/Realistic/VLRACreationFailedViewControllerBase.h"
 #include "Avatar/Realistic/VLRACreationFailedViewControllerDelegate.h"
 #include "Avatar/Realistic/VLRACreationFlowControllerBase.h"
-#include "Avatar/Realistic/VLSTRealisticAvatarCreationFlowControllerDelegate.h"
 #include "Avatar/Realistic/VLRAGeneratingViewControllerBase.h"
 #include "Avatar/Realistic/VLRAImageLabelView.h"
 #include "Avatar/Realistic/VLRAOutfitCollectionViewItemBase.h"
@@ -34,6 +33,7 @@
 #include "Avatar/Realistic/VLRAVerifyIdentityViewControllerBase.h"
 #include "Avatar/Realistic/VLRAVerifyIdentityViewControllerDelegate.h"
 #include "Avatar/Realistic/VLRealisticAvatarCreationStep.h"
+#include "Avatar/Realistic/VLSTRealisticAvatarCreationFlowControllerDelegate.h"
 #include "Avatar/VLRealisticAvatarBackend.h"
 #include "Helper/VLSTRealisticAvatarProtocol.h"
 #include "Plover/PhotorealisticAvatarElement.h"
@@ -41,9 +41,9 @@
 #include "SettingsServiceClient/VLPSVideoStatusProtocol.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/VLSTVirtualEffectsCollectionViewItem.h"
 #include "VirtualEffects/Common/VLVEAppearanceSettings.h"
 #include "VirtualEffects/Common/VLVEVideoSettingItem.h"
-#include "VirtualEffects/Common/VLSTVirtualEffectsCollectionViewItem.h"
 #include "VirtualEffects/View/Preview/VLSTVideoPreviewController.h"
 
 // The main process's realistic-avatar classes: scene 1 of the settings
@@ -252,8 +252,7 @@ class VLSTRealisticAvatarVerifyIdentityViewController final
 class VLSTRealisticAvatarChooseOutfitViewController final
     : public VLRAChooseOutfitViewControllerBase<VLSTRealisticAvatarCopy> {};
 
-class VLSTRealisticAvatarGeneratingViewController final
-    : public VLRAGeneratingViewControllerBase {};
+class VLSTRealisticAvatarGeneratingViewController final : public VLRAGeneratingViewControllerBase {};
 
 class VLSTRealisticAvatarReadyViewController final : public VLRAReadyViewControllerBase<VLSTRealisticAvatarCopy> {
  public:
@@ -271,8 +270,8 @@ class VLSTRealisticAvatarCreationFailedViewController final
     : public VLRACreationFailedViewControllerBase<VLSTRealisticAvatarCopy> {};
 
 // The flow.
-class VLSTRealisticAvatarCreationFlowController final
-    : public VLRACreationFlowControllerBase<VLSTRealisticAvatarCopy> {};
+class VLSTRealisticAvatarCreationFlowController final : public VLRACreationFlowControllerBase<VLSTRealisticAvatarCopy> {
+};
 
 extern template class VLRAOutfitModelBase<VLSTRealisticAvatarCopy>;
 extern template class VLRAOutfitCollectionViewItemBase<VLSTRealisticAvatarOutfitModel,

@@ -187,8 +187,8 @@ void VLClipsWebViewController::startLoadWithUrl(const std::optional<std::string>
 void VLClipsWebViewController::responseWithJsCallID(const std::optional<std::string>& jsCallID,
                                                     const std::optional<nlohmann::json>& resultDictionary) {
   if (!resultDictionary) return;
-  nlohmann::json reply{{kJsCallIdKey, jsCallID.value_or("")}, {kResultKey, *resultDictionary},
-                       {kReturnCodeKey, kReturnCodeOK}};
+  nlohmann::json reply{
+      {kJsCallIdKey, jsCallID.value_or("")}, {kResultKey, *resultDictionary}, {kReturnCodeKey, kReturnCodeOK}};
   std::string text;
   try {
     text = reply.dump();

@@ -58,7 +58,8 @@ class VLClipsWebViewController : public VLBaseViewController, public VLUnifyWebV
   virtual void resetAll();
 
   // VLUnifyWebViewDelegate.
-  bool onNavigateStart(VLUnifyWebViewProtocol& webView, const std::string& url, DecisionHandler decisionHandler) override;
+  bool onNavigateStart(VLUnifyWebViewProtocol& webView, const std::string& url,
+                       DecisionHandler decisionHandler) override;
   bool onIframeNavigateStart(VLUnifyWebViewProtocol& webView, const std::string& url,
                              DecisionHandler decisionHandler) override;
   bool onRecvWebMessage(VLUnifyWebViewProtocol& webView, const std::string& message) override;

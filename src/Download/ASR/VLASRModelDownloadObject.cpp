@@ -124,8 +124,8 @@ void VLASRModelDownloadObject::updateIfNeededWithVersion(const std::string& vers
   std::string name = info ? info->productName() : std::string();
   VLLocalAsrTelemetryHelper::trackCheckUpdateResponseWithModelName(name, version, !downloadURL.empty());
   if (isInProgress() && version == version_ && downloadURL == url()) {
-    VLLogger::getLogger()->infoLog(NSStringWithFormat("downloading the same version, abort! version: %s, url: %s", version_.c_str(),
-                                url().c_str()));
+    VLLogger::getLogger()->infoLog(NSStringWithFormat("downloading the same version, abort! version: %s, url: %s",
+                                                      version_.c_str(), url().c_str()));
     return;
   }
   version_ = version;

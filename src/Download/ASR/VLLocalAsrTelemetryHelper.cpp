@@ -56,13 +56,12 @@ void VLLocalAsrTelemetryHelper::trackCheckUpdateResponseWithModelName(const std:
   sendOne(kCheckUpdateResponse, info);
 }
 
-void VLLocalAsrTelemetryHelper::trackDownloadRequestWithModelName(const std::string& name,
-                                                                  const std::string& version) {
+void VLLocalAsrTelemetryHelper::trackDownloadRequestWithModelName(const std::string& name, const std::string& version) {
   sendOne(kDownloadRequest, versioned(name, version));
 }
 
-void VLLocalAsrTelemetryHelper::trackDownloadResponseWithModelName(const std::string& name,
-                                                                   const std::string& version, bool result) {
+void VLLocalAsrTelemetryHelper::trackDownloadResponseWithModelName(const std::string& name, const std::string& version,
+                                                                   bool result) {
   auto info = versioned(name, version);
   info.result = result;
   sendOne(kDownloadResponse, info);
@@ -92,8 +91,7 @@ void VLLocalAsrTelemetryHelper::trackMetricsWithName(int eventId, const std::vec
   record.headerFlag1 = true;
   record.headerFlag2 = true;
   record.eventId = eventId;
-  record.timeSince1970 =
-      std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  record.timeSince1970 = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
   record.eventGroup = kLocalAsrEventGroup;
   record.headerValue = kLocalAsrHeaderValue;
   for (const auto& info : infos) record.localAsrEntities.push_back(convertEntityInfo(info));

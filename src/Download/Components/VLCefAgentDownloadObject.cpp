@@ -17,7 +17,8 @@ void VLCefAgentDownloadObject::updateIfNeededWithVersion(const std::string& vers
     VLDownloadObject::updateIfNeededWithVersion(version, downloadURL);
     return;
   }
-  auto installed = VQBundleHelper::getBundleVersion((std::filesystem::path(destinationDirectory()) / "VeltCefAgent.app").string());
+  auto installed =
+      VQBundleHelper::getBundleVersion((std::filesystem::path(destinationDirectory()) / "VeltCefAgent.app").string());
   if (!isVersion(version, installed)) {
     VLDownloadObject::updateIfNeededWithVersion(version, downloadURL);
     return;

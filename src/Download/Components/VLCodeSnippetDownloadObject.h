@@ -14,6 +14,8 @@ class VLCodeSnippetDownloadObject : public VLDownloadObject {
   VLDownloadType downloadType() const override { return VLDownloadTypeCodeSnippet; }
   std::int32_t productType() override { return 5; }
   std::string productTypeKey() const override { return "CodeSnippet"; }
-  std::string authenticationPromptText() override { return localizedString("LN_Install_CodeSnippet_With_AdminPrivileges_43112"); }
+  std::string authenticationPromptText() override {
+    return localizedString("LN_Install_CodeSnippet_With_AdminPrivileges_43112");
+  }
   std::string currentVersionInPath(const std::string& path) override;
 };

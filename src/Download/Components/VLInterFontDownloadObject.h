@@ -45,7 +45,7 @@ class VLInterFontDownloadObject : public VLDownloadObject {
   void download() override;
   // The application's version stands for the newest one.
   void updateIfNeededWithVersion(const std::string& version);
-  using VLDownloadObject::updateIfNeededWithVersion;
   using VLDownloadObject::downloadFinishedWithResult;
+  using VLDownloadObject::updateIfNeededWithVersion;
   void downloadFinishedWithResult(VLDownloadResult result, VLDownloadResultReason reason, NSErrorPtr error) override;
 };

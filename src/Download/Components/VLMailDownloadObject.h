@@ -15,7 +15,9 @@ class VLMailDownloadObject : public VLDownloadObject {
   std::int32_t productType() override { return 0; }
   std::string productTypeKey() const override { return "MailService"; }
   bool needLinkLibs() override { return true; }
-  std::string authenticationPromptText() override { return localizedString("LN_Install_MailClient_With_AdminPrivileges_452866"); }
+  std::string authenticationPromptText() override {
+    return localizedString("LN_Install_MailClient_With_AdminPrivileges_452866");
+  }
   bool isInstalledForIsInApp(bool) override { return false; }
   void download() override;
   std::string currentVersionInPath(const std::string& path) override;

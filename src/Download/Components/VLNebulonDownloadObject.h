@@ -13,6 +13,8 @@ class VLNebulonDownloadObject : public VLDownloadObject {
   VLDownloadType downloadType() const override { return VLDownloadTypeNebulon; }
   std::int32_t productType() override { return 8; }
   std::string productTypeKey() const override { return "NebulonX"; }
-  std::string authenticationPromptText() override { return localizedString("LN_SettingsSuppressBackgroundDownloadPrivileges_167323"); }
+  std::string authenticationPromptText() override {
+    return localizedString("LN_SettingsSuppressBackgroundDownloadPrivileges_167323");
+  }
   bool isInstalledForIsInApp(bool isInApp) override { return isInstalledForIsInAppRequiringLatest(isInApp); }
 };

@@ -15,7 +15,9 @@ class VLPhoneDownloadObject : public VLDownloadObject {
   std::int32_t productType() override { return 4; }
   std::string productTypeKey() const override { return "Sipcall"; }
   bool needLinkLibs() override { return true; }
-  std::string authenticationPromptText() override { return localizedString("LN_Install_SipCall_With_AdminPrivileges_43112"); }
+  std::string authenticationPromptText() override {
+    return localizedString("LN_Install_SipCall_With_AdminPrivileges_43112");
+  }
   bool isInstalledForIsInApp(bool isInApp) override { return isInstalledForIsInAppRequiringLatest(isInApp); }
   void downloadFinishedWithResult(VLDownloadResult result, VLDownloadResultReason reason, NSErrorPtr error) override;
   using VLDownloadObject::downloadFinishedWithResult;

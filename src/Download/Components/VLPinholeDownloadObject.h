@@ -15,7 +15,9 @@ class VLPinholeDownloadObject : public VLDownloadObject {
   VLDownloadType downloadType() const override { return VLDownloadTypePinhole; }
   std::int32_t productType() override { return 6; }
   std::string productTypeKey() const override { return "Pinhole"; }
-  std::string authenticationPromptText() override { return localizedString("LN_Install_Pinhole_With_AdminPrivileges_57873"); }
+  std::string authenticationPromptText() override {
+    return localizedString("LN_Install_Pinhole_With_AdminPrivileges_57873");
+  }
   bool isInstalled() override { return isInstalledRequiringLatest(); }
   void download() override;
   // Builds the address for the version and starts the transfer.

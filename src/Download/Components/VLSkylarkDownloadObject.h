@@ -15,6 +15,8 @@ class VLSkylarkDownloadObject : public VLDownloadObject {
   std::int32_t productType() override { return 1; }
   std::string productTypeKey() const override { return "SkyLark"; }
   bool needLinkLibs() override { return true; }
-  std::string authenticationPromptText() override { return localizedString("LN_Install_Skylark_With_AdminPrivileges_43112"); }
+  std::string authenticationPromptText() override {
+    return localizedString("LN_Install_Skylark_With_AdminPrivileges_43112");
+  }
   bool isInstalledForIsInApp(bool isInApp) override;
 };

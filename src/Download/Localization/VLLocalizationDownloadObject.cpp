@@ -36,13 +36,27 @@ struct LanguageRow {
 
 // Every supported code; aliases share the resource of their language.
 constexpr LanguageRow kLanguages[] = {
-    {"de", "i18n_de", 1},           {"es", "i18n_es", 2},           {"fr", "i18n_fr", 3},
-    {"id", "i18n_id", 4},           {"it", "i18n_it", 5},           {"ja", "i18n_ja", 6},
-    {"ko", "i18n_ko-KR", 0},        {"ko-KR", "i18n_ko-KR", 7},     {"nl", "i18n_nl", 8},
-    {"pl", "i18n_pl", 9},           {"pt", "i18n_pt-PT", 0},        {"pt-PT", "i18n_pt-PT", 10},
-    {"ru", "i18n_ru", 11},          {"sv", "i18n_sv", 12},          {"tr", "i18n_tr", 13},
-    {"vi", "i18n_vi", 14},          {"zh-Hans", "i18n_zh-Hans", 15}, {"zh-CN", "i18n_zh-Hans", 0},
-    {"zh-Hant", "i18n_zh-Hant", 16}, {"zh-TW", "i18n_zh-Hant", 0},  {"full", "i18n_full", 17},
+    {"de", "i18n_de", 1},
+    {"es", "i18n_es", 2},
+    {"fr", "i18n_fr", 3},
+    {"id", "i18n_id", 4},
+    {"it", "i18n_it", 5},
+    {"ja", "i18n_ja", 6},
+    {"ko", "i18n_ko-KR", 0},
+    {"ko-KR", "i18n_ko-KR", 7},
+    {"nl", "i18n_nl", 8},
+    {"pl", "i18n_pl", 9},
+    {"pt", "i18n_pt-PT", 0},
+    {"pt-PT", "i18n_pt-PT", 10},
+    {"ru", "i18n_ru", 11},
+    {"sv", "i18n_sv", 12},
+    {"tr", "i18n_tr", 13},
+    {"vi", "i18n_vi", 14},
+    {"zh-Hans", "i18n_zh-Hans", 15},
+    {"zh-CN", "i18n_zh-Hans", 0},
+    {"zh-Hant", "i18n_zh-Hant", 16},
+    {"zh-TW", "i18n_zh-Hant", 0},
+    {"full", "i18n_full", 17},
 };
 constexpr std::int64_t kFullLanguage = 17;
 
@@ -524,8 +538,9 @@ void VLLocalizationDownloadObject::updateDownloadState(VLLocalizationDownloadSta
   bool downloading = isDownloadingState(state);
   if (downloading == isDownloadingState(old)) return;
   dispatch_async(dispatch_get_main_queue(), [downloading] {
-    VLRouterCenter::shared().posterForProtocol<VLOndemandStatusProtocol>().post(
-        [&](VLOndemandStatusProtocol& target) { target.downloadStateChangedWithType(VLDownloadTypeLocalization, downloading); });
+    VLRouterCenter::shared().posterForProtocol<VLOndemandStatusProtocol>().post([&](VLOndemandStatusProtocol& target) {
+      target.downloadStateChangedWithType(VLDownloadTypeLocalization, downloading);
+    });
     VLDownloadXProcRoute::mainBroadcastStateChangedForType(VLDownloadTypeLocalization, downloading);
   });
 }

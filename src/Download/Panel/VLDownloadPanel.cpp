@@ -33,13 +33,19 @@ void VLDownloadPanel::initWithContentRect(NSRect contentRect, unsigned styleMask
   setLevel(VLUtil::getPopUpWindowLevel() + 1);
 
   std::weak_ptr<VLDownloadPanel> weak = strongSelf(this);
-  auto download = addButtonWithTitle(localizedString("Download"), [weak] {
-    if (auto self = weak.lock()) self->onDownloadClicked();
-  }, true, kButtonLayoutDirection);
+  auto download = addButtonWithTitle(
+      localizedString("Download"),
+      [weak] {
+        if (auto self = weak.lock()) self->onDownloadClicked();
+      },
+      true, kButtonLayoutDirection);
   download->setIdentifier(kDownloadButtonId);
-  auto cancel = addButtonWithTitle(localizedString("Cancel"), [weak] {
-    if (auto self = weak.lock()) self->close();
-  }, false, kButtonLayoutDirection);
+  auto cancel = addButtonWithTitle(
+      localizedString("Cancel"),
+      [weak] {
+        if (auto self = weak.lock()) self->close();
+      },
+      false, kButtonLayoutDirection);
   cancel->setIdentifier(kCancelButtonId);
   setEscBlock([weak] {
     if (auto self = weak.lock()) self->close();

@@ -15,6 +15,7 @@ void VLDownloadSkylarkPanel::syncDownloadMediatorCompleteWithResult(VLSyncDownlo
                                                                     bool* shouldClear) {
   VLDownloadPanel::syncDownloadMediatorCompleteWithResult(mediator, result, reason, error, shouldClear);
   if (result != VLDownloadResultFailed) return;
-  setErrorText(localizedString(reason == VLDownloadResultReasonNoURLOrVersion ? "LN_Get_URL_failed_354219"
-                                                                             : "LN_SkyLark_Download_Failed_Tip_327833"));
+  setErrorText(localizedString(reason == VLDownloadResultReasonNoURLOrVersion
+                                   ? "LN_Get_URL_failed_354219"
+                                   : "LN_SkyLark_Download_Failed_Tip_327833"));
 }

@@ -131,19 +131,34 @@ void VLEscrowServiceMgr::displayConsentPrompt(const std::string& callId,
     return;
   }
   switch (command) {
-    case kCommandAccountRecovery: showAccountRecoveryWindow(); break;
-    case kCommandDecryptVoicemail: showConfirmDecryptVoicemailAlert(); break;
-    case kCommandNewDevices: showWindowWithType(VLEncryptWindowTypeNewDevices); break;
-    case kCommandProvision: showWindowWithType(VLEncryptWindowTypeProvisionFirst); break;
-    case kCommandProvisionSecond: showWindowWithType(VLEncryptWindowTypeProvisionSecond); break;
+    case kCommandAccountRecovery:
+      showAccountRecoveryWindow();
+      break;
+    case kCommandDecryptVoicemail:
+      showConfirmDecryptVoicemailAlert();
+      break;
+    case kCommandNewDevices:
+      showWindowWithType(VLEncryptWindowTypeNewDevices);
+      break;
+    case kCommandProvision:
+      showWindowWithType(VLEncryptWindowTypeProvisionFirst);
+      break;
+    case kCommandProvisionSecond:
+      showWindowWithType(VLEncryptWindowTypeProvisionSecond);
+      break;
     case kCommandAddKeySuccess:
       window->onAddKeySuccess(result->backupKeyData());
       // The window has the key now; nothing else reads the stored prompt's copy.
       result->setBackupKeyData(nullptr);
       break;
-    case kCommandClose: window->close(); break;
-    case kCommandEnterKeySuccess: window->onEnterKeySuccess(); break;
-    default: break;
+    case kCommandClose:
+      window->close();
+      break;
+    case kCommandEnterKeySuccess:
+      window->onEnterKeySuccess();
+      break;
+    default:
+      break;
   }
 }
 
@@ -152,8 +167,8 @@ void VLEscrowServiceMgr::displayConsentPromptFail(const VlPTKbCryptoNS::VlKbErro
   window->showSaveLoadingIndicator(false);
   window->reloadCurrentData();
   if (error.errorCode == kErrorAlreadyProvisioned) {
-    VLEncryptIdentifyMgr::showToastInfo(localizedString("LN_Device_Already_Provisioned_641900"),
-                                        VLToastTypeInformation, false);
+    VLEncryptIdentifyMgr::showToastInfo(localizedString("LN_Device_Already_Provisioned_641900"), VLToastTypeInformation,
+                                        false);
     return;
   }
   auto text = VLEncryptIdentifyMgr::getErrorStringByCode(error.errorCode, isAddKey);
@@ -251,8 +266,8 @@ void VLEscrowServiceMgr::showDownloadingPrompt(bool show, const std::string& ide
   VL_CHECK_MAIN_THREAD();
   std::shared_ptr<VLToast> toast;
   if (show) {
-    toast = VLToast::toastWithType(VLToastTypeInformation,
-                                   localizedString("LN_Phone_Escrow_Voicemail_Downloading_506182"));
+    toast =
+        VLToast::toastWithType(VLToastTypeInformation, localizedString("LN_Phone_Escrow_Voicemail_Downloading_506182"));
     toast->setIdentifier(identifier);
     toast->setActionName(localizedString("Cancel"));
     toast->setTarget(weakSelf(this), [](const std::shared_ptr<NSObject>& target, const std::shared_ptr<VLToast>& t) {
@@ -289,7 +304,8 @@ void VLEscrowServiceMgr::showDownloadFailedPrompt(bool show, const std::string& 
   if (show) {
     toast = VLToast::toastWithType(
         VLToastTypeError,
-        VLEncryptTextWithNumber(localizedString("LN_Phone_Escrow_Voicemail_Download_Failed_ErrorCode_506182"), errorCode));
+        VLEncryptTextWithNumber(localizedString("LN_Phone_Escrow_Voicemail_Download_Failed_ErrorCode_506182"),
+                                errorCode));
     toast->setIdentifier(identifier);
     toast->setAlwaysShowCloseButton(true);
     toast->setAutoDisappear(false);
@@ -301,7 +317,8 @@ void VLEscrowServiceMgr::onDownloadingCancel(const std::shared_ptr<VLToast>& toa
   VL_CHECK_MAIN_THREAD();
   if (!toast) return;
   if (auto coordinator = mainWindowToasts()) coordinator->removeToast(toast);
-  if (auto* escrow = createOrGetEscrowService()) escrow->CancelDownloadVoicemail(Bsk::CStringT<char>(toast->identifier()));
+  if (auto* escrow = createOrGetEscrowService())
+    escrow->CancelDownloadVoicemail(Bsk::CStringT<char>(toast->identifier()));
 }
 
 void VLEscrowServiceMgr::onDownloadFinishedOpenFolder(const std::shared_ptr<VLToast>& toast) {

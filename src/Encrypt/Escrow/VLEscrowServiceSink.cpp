@@ -27,7 +27,9 @@ void logAnswerAndError(const char* name, const VlKbString& callId, const VlKbErr
   if (!result.isResult) logError(name, result.error);
 }
 
-std::shared_ptr<VLSipCallProtocol> phone() { return VLRouterCenter::shared().singletonForProtocol<VLSipCallProtocol>(); }
+std::shared_ptr<VLSipCallProtocol> phone() {
+  return VLRouterCenter::shared().singletonForProtocol<VLSipCallProtocol>();
+}
 
 }  // namespace
 

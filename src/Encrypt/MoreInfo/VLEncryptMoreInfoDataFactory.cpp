@@ -45,8 +45,7 @@ std::optional<VLEncryptMoreInfoDataFactory::Rows> VLEncryptMoreInfoDataFactory::
   addTail(rows, localizedString(device->type() == kTypeBackupKey ? "LN_Backup_Key_506188" : "LN_DevicesName_78082"),
           device->getMoreInfoDeviceName());
   if (device->isRemoved()) addDetail(rows, "LN_Removed_506188", VLEncryptDateString(device->removedTime()));
-  if (auto added = VLEncryptDateString(device->addedTime()); !added.empty())
-    addDetail(rows, "LN_Added_506188", added);
+  if (auto added = VLEncryptDateString(device->addedTime()); !added.empty()) addDetail(rows, "LN_Added_506188", added);
   if (auto access = VLEncryptDateString(device->dataAccessTime()); !access.empty())
     addDetail(rows, "LN_Data_Access_506188", access);
   return rows;
@@ -58,8 +57,8 @@ std::optional<VLEncryptMoreInfoDataFactory::Rows> VLEncryptMoreInfoDataFactory::
   Rows rows;
   auto title = VLEncryptMoreInfoData::createTitleInfoData();
   if (auto fingerprint = std::dynamic_pointer_cast<VLEncryptFingerprint>(identity))
-    title->setDesc(localizedString(fingerprint->isAdmin() ? "LN_Fingerprint_Admin_Desc_577194"
-                                                          : "LN_Fingerprint_Desc_506188"));
+    title->setDesc(
+        localizedString(fingerprint->isAdmin() ? "LN_Fingerprint_Admin_Desc_577194" : "LN_Fingerprint_Desc_506188"));
   rows.push_back(title);
   addTail(rows, identity->capitalDesc(), identity->name());
   if (identity->type() == kTypeBackupKey) {

@@ -140,7 +140,7 @@ std::int64_t VLEncryptMoreInfoViewCtrl::numberOfRowsInTableView(NSTableView&) {
 }
 
 std::shared_ptr<NSView> VLEncryptMoreInfoViewCtrl::tableViewViewForTableColumn(NSTableView& tableView, NSTableColumn*,
-                                                                              std::int64_t row) {
+                                                                               std::int64_t row) {
   auto data = rowAt(row);
   if (!data) {
     VLLogger::getLogger()->infoLog(NSStringWithFormat(

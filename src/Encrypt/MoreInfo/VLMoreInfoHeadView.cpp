@@ -80,10 +80,14 @@ void VLMoreInfoHeadView::updateHeadViewWithType(std::int32_t type, bool isAddKey
 
 std::string VLMoreInfoHeadView::getContentWithType(std::int32_t type) {
   switch (type) {
-    case kHeadAddBackupKey: return localizedString("LN_Add_BackupKey_Desc_809581");
-    case kHeadUpdateClient: return localizedString("LN_Update_Client_Desc_506188");
-    case kHeadAdminDevice: return localizedString("LN_Admin_Device_Desc_1019138");
-    default: return {};
+    case kHeadAddBackupKey:
+      return localizedString("LN_Add_BackupKey_Desc_809581");
+    case kHeadUpdateClient:
+      return localizedString("LN_Update_Client_Desc_506188");
+    case kHeadAdminDevice:
+      return localizedString("LN_Admin_Device_Desc_1019138");
+    default:
+      return {};
   }
 }
 

@@ -116,9 +116,11 @@ VLEncryptCellView::VLEncryptCellView() {
   moreInfoButton_ = std::make_shared<NSButton>(
       NSRect{{kWidth - 2 - kMoreInfoSize, (kRowHeight - kMoreInfoSize) / 2}, {kMoreInfoSize, kMoreInfoSize}});
   moreInfoButton_->setAccessibilityLabel(localizedString("LN_SMS_MoreInfo_117771"));
-  checkButton_ = std::make_shared<NSButton>(NSRect{{kCheckLeft, (kRowHeight - kCheckSize) / 2}, {kCheckSize, kCheckSize}});
+  checkButton_ =
+      std::make_shared<NSButton>(NSRect{{kCheckLeft, (kRowHeight - kCheckSize) / 2}, {kCheckSize, kCheckSize}});
   checkButton_->setHidden(true);
-  iconView_ = std::make_shared<NSImageView>(NSRect{{kIconLeftPlain, (kRowHeight - kIconSize) / 2}, {kIconSize, kIconSize}});
+  iconView_ =
+      std::make_shared<NSImageView>(NSRect{{kIconLeftPlain, (kRowHeight - kIconSize) / 2}, {kIconSize, kIconSize}});
   titleLabel_ = NSTextField::labelWithString("");
   titleLabel_->setTextColor(VLHexColor(0x222230, 0xFFFFFF));
   descLabel_ = NSTextField::labelWithString("");

@@ -63,10 +63,10 @@ NSStringAttributes reviewTextAttributes(bool bold) {
 }  // namespace
 
 std::string VLEncryptDataFactory::titleByType(VLEncryptGroupType type) const {
-  static const char* kTitles[] = {"LN_Device_386882",          "LN_Devices_386882",       "LN_New_Device_386882",
-                                  "LN_Other_Devices_386882",   "LN_Account_386882",       "LN_History_386882",
-                                  "LN_Key_386882",             "LN_Keys_386882",          "LN_New_Account_450269",
-                                  "LN_Review_Activity_506188"};
+  static const char* kTitles[] = {
+      "LN_Device_386882",      "LN_Devices_386882",        "LN_New_Device_386882", "LN_Other_Devices_386882",
+      "LN_Account_386882",     "LN_History_386882",        "LN_Key_386882",        "LN_Keys_386882",
+      "LN_New_Account_450269", "LN_Review_Activity_506188"};
   if (type < 0 || type > VLEncryptGroupTypeReviewActivity) return {};
   return localizedString(kTitles[type]);
 }
@@ -182,7 +182,8 @@ Nodes VLEncryptDataFactory::getEscrowUnReviewActivityNodes(const Data& r, bool d
   append(out, getNewKeysNodes(r, disableCheck));
   append(out, getUnReviewedAccountNodes(r));
   if (r)
-    if (auto accountId = r->getUnReviewedAccountIdItem()) out.push_back(NSTreeNode::treeNodeWithRepresentedObject(accountId));
+    if (auto accountId = r->getUnReviewedAccountIdItem())
+      out.push_back(NSTreeNode::treeNodeWithRepresentedObject(accountId));
   append(out, getNewDeviceHistoryNodes(r));
   return out;
 }

@@ -45,7 +45,9 @@ class VLEncryptDataFactory : public NSObject {
   std::shared_ptr<NSTreeNode> getUserActivityNodes(const Data& r) const;
   std::shared_ptr<NSTreeNode> getEscrowActivityNodes(const Data& r, bool disableCheck) const;
   std::shared_ptr<NSTreeNode> getEscrowActivityNodes(const Data& r) const { return getEscrowActivityNodes(r, false); }
-  std::shared_ptr<NSTreeNode> getEscrowUnAuthActivityNodes(const Data& r) const { return getEscrowActivityNodes(r, true); }
+  std::shared_ptr<NSTreeNode> getEscrowUnAuthActivityNodes(const Data& r) const {
+    return getEscrowActivityNodes(r, true);
+  }
   std::shared_ptr<NSTreeNode> getCanDecryptDevicesPromptNodes(const Data& r) const;
   std::shared_ptr<NSTreeNode> getFirstDevicePromptNodes(const Data& r) const;
   std::shared_ptr<NSTreeNode> getEscrowProvisionNodes(const Data& r) const;

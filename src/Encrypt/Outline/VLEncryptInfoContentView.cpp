@@ -301,7 +301,8 @@ double VLEncryptInfoContentView::heightOfRowByItem(NSOutlineView&, const std::sh
   return isGroupItem(item) ? kGroupRowHeight : kItemRowHeight;
 }
 
-std::shared_ptr<NSView> VLEncryptInfoContentView::rowViewForItem(NSOutlineView& view, const std::shared_ptr<NSObject>&) {
+std::shared_ptr<NSView> VLEncryptInfoContentView::rowViewForItem(NSOutlineView& view,
+                                                                 const std::shared_ptr<NSObject>&) {
   auto row = view.makeViewWithIdentifier(kRowViewIdentifier, nullptr);
   if (!row) {
     row = std::make_shared<VLBaseTableRowView>();
@@ -315,7 +316,8 @@ std::shared_ptr<NSView> VLEncryptInfoContentView::viewForTableColumn(NSOutlineVi
   auto node = asNode(item);
   if (!node) return nullptr;
   if (auto group = node->representedObjectAs<VLEncryptInfoGroupData>()) {
-    auto cell = std::dynamic_pointer_cast<VLEncryptHeaderCellView>(view.makeViewWithIdentifier(kGroupCellIdentifier, this));
+    auto cell =
+        std::dynamic_pointer_cast<VLEncryptHeaderCellView>(view.makeViewWithIdentifier(kGroupCellIdentifier, this));
     if (!cell) {
       cell = std::make_shared<VLEncryptHeaderCellView>();
       cell->setIdentifier(kGroupCellIdentifier);

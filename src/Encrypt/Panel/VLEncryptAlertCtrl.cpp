@@ -1,11 +1,11 @@
 #include "Encrypt/Panel/VLEncryptAlertCtrl.h"
 
-#include "Starling/VLButton.h"
 #include "AppKit/NSTextField.h"
 #include "AppKit/NSView.h"
-#include "Encrypt/Panel/VLEncryptTopView.h"
 #include "AppKit/NSWindow.h"
+#include "Encrypt/Panel/VLEncryptTopView.h"
 #include "Starling/VLAlertWindowHost.h"
+#include "Starling/VLButton.h"
 #include "Starling/VLUtil.h"
 
 namespace {

@@ -55,11 +55,16 @@ std::shared_ptr<VLLoadingButton> VLEncryptButtonsView::saveButton() {
 
 std::shared_ptr<VLButton> VLEncryptButtonsView::getButtonWithType(VLEncryptButtonType type) {
   switch (type) {
-    case VLEncryptButtonTypeCancel: return cancelButton();
-    case VLEncryptButtonTypeEnter: return enterButton();
-    case VLEncryptButtonTypeAdd: return addButton();
-    case VLEncryptButtonTypeSave: return saveButton();
-    default: return nullptr;
+    case VLEncryptButtonTypeCancel:
+      return cancelButton();
+    case VLEncryptButtonTypeEnter:
+      return enterButton();
+    case VLEncryptButtonTypeAdd:
+      return addButton();
+    case VLEncryptButtonTypeSave:
+      return saveButton();
+    default:
+      return nullptr;
   }
 }
 

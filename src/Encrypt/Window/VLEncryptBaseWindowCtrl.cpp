@@ -112,7 +112,8 @@ void VLEncryptBaseWindowCtrl::updateScrollHeight() {
   vl_setHeight(*scrollContentView_, std::max(top + kListTopGap + list, kScrollHeight));
   // The list runs from under the title to the document's bottom.
   double listTop = top + kListTopGap;
-  infoContentView_->setFrame({{kListInset, listTop}, {width - 2 * kListInset, vl_height(*scrollContentView_) - listTop}});
+  infoContentView_->setFrame(
+      {{kListInset, listTop}, {width - 2 * kListInset, vl_height(*scrollContentView_) - listTop}});
 }
 
 void VLEncryptBaseWindowCtrl::resetScrollHeight() { vl_setHeight(*scrollContentView_, kScrollHeight); }
@@ -183,11 +184,20 @@ bool VLEncryptBaseWindowCtrl::isSaveLoadingForTesting() const { return bottomVie
 
 void VLEncryptBaseWindowCtrl::onButtonClicked(VLButton& sender) {
   switch (sender.tag()) {
-    case VLEncryptButtonTypeCancel: close(); break;
-    case VLEncryptButtonTypeEnter: showInputKeyView(true); break;
-    case VLEncryptButtonTypeAdd: showInputKeyView(false); break;
-    case VLEncryptButtonTypeSave: onSaveButtonClicked(); break;
-    default: break;
+    case VLEncryptButtonTypeCancel:
+      close();
+      break;
+    case VLEncryptButtonTypeEnter:
+      showInputKeyView(true);
+      break;
+    case VLEncryptButtonTypeAdd:
+      showInputKeyView(false);
+      break;
+    case VLEncryptButtonTypeSave:
+      onSaveButtonClicked();
+      break;
+    default:
+      break;
   }
 }
 
@@ -197,7 +207,9 @@ void VLEncryptBaseWindowCtrl::onEncryptCheckButtonClick(NSButton&) {
   bottomView_->enableButtons(allTicked, {VLEncryptButtonTypeAdd, VLEncryptButtonTypeEnter});
 }
 
-void VLEncryptBaseWindowCtrl::focusOnButtonWhenTab() { window_->makeFirstResponder(bottomView_->getFirstFocusButton()); }
+void VLEncryptBaseWindowCtrl::focusOnButtonWhenTab() {
+  window_->makeFirstResponder(bottomView_->getFirstFocusButton());
+}
 
 void VLEncryptBaseWindowCtrl::windowWillClose(const NSNotification&) {
   if (!closing_) close();

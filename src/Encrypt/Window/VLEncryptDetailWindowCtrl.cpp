@@ -54,12 +54,23 @@ void VLEncryptDetailWindowCtrl::updateWindowWithType(VLEncryptWindowType type) {
   clearBackupKey();
   switch (type) {
     case VLEncryptWindowTypeActivity:
-    case VLEncryptWindowTypeAllDevices: updateActivityType(); break;
-    case VLEncryptWindowTypeProvisionFirst: updateProvisionFirstType(); break;
-    case VLEncryptWindowTypeNewDevices: updateNewDevicesType(); break;
-    case VLEncryptWindowTypeCanDecrypt: updateCanDecryptDevicesType(); break;
-    case VLEncryptWindowTypeAccountRecovery: updateAccountRecoveryType(); break;
-    default: break;
+    case VLEncryptWindowTypeAllDevices:
+      updateActivityType();
+      break;
+    case VLEncryptWindowTypeProvisionFirst:
+      updateProvisionFirstType();
+      break;
+    case VLEncryptWindowTypeNewDevices:
+      updateNewDevicesType();
+      break;
+    case VLEncryptWindowTypeCanDecrypt:
+      updateCanDecryptDevicesType();
+      break;
+    case VLEncryptWindowTypeAccountRecovery:
+      updateAccountRecoveryType();
+      break;
+    default:
+      break;
   }
 }
 
@@ -169,12 +180,15 @@ std::vector<std::string> VLEncryptDetailWindowCtrl::devicesToRemove() const {
 
 void VLEncryptDetailWindowCtrl::onSaveButtonClicked() {
   switch (currentType()) {
-    case VLEncryptWindowTypeProvisionFirst: provisionFirstClicked(); return;
+    case VLEncryptWindowTypeProvisionFirst:
+      provisionFirstClicked();
+      return;
     case VLEncryptWindowTypeCanDecrypt:
       bottomView()->saveButton()->setTitle(localizedString("Save"));
       close();
       return;
-    default: break;
+    default:
+      break;
   }
   auto ids = devicesToRemove();
   if (currentType() == VLEncryptWindowTypeAccountRecovery) {
@@ -193,7 +207,8 @@ void VLEncryptDetailWindowCtrl::onSaveButtonClicked() {
     return;
   }
   std::weak_ptr<VLEncryptDetailWindowCtrl> weak = std::static_pointer_cast<VLEncryptDetailWindowCtrl>(strongSelf(this));
-  auto text = VLEncryptTextWithNumber(localizedString("LN_Remove_Devices_content_506188"), static_cast<long long>(ids.size()));
+  auto text =
+      VLEncryptTextWithNumber(localizedString("LN_Remove_Devices_content_506188"), static_cast<long long>(ids.size()));
   showAlertViewWithContent(text, true, [weak, ids] {
     auto self = weak.lock();
     if (!self) return;

@@ -37,11 +37,20 @@ void VLEscrowWindowCtrl::updateWindowWithType(VLEncryptWindowType type) {
   bottomView()->setVlIgnoreEvent(false);
   if (loadingView_) loadingView_->setHidden(true);
   switch (type) {
-    case VLEncryptWindowTypeProvisionFirst: updateProvisionType(); break;
-    case VLEncryptWindowTypeNewDevices: updateNewDevicesType(); break;
-    case VLEncryptWindowTypeProvisionSecond: updateProvisionSecondType(); break;
-    case VLEncryptWindowTypeLoading: updateLoadingType(); break;
-    default: break;
+    case VLEncryptWindowTypeProvisionFirst:
+      updateProvisionType();
+      break;
+    case VLEncryptWindowTypeNewDevices:
+      updateNewDevicesType();
+      break;
+    case VLEncryptWindowTypeProvisionSecond:
+      updateProvisionSecondType();
+      break;
+    case VLEncryptWindowTypeLoading:
+      updateLoadingType();
+      break;
+    default:
+      break;
   }
 }
 
@@ -65,8 +74,7 @@ void VLEscrowWindowCtrl::updateNewDevicesType() {
 void VLEscrowWindowCtrl::updateProvisionSecondType() {
   auto text = localizedString("LN_Device_Pending_Approval_506188");
   auto setting = mgr()->getEscrowSettingInfo();
-  if (setting && !setting->escrowDeviceApprovalContact().empty())
-    text += "\n" + setting->escrowDeviceApprovalContact();
+  if (setting && !setting->escrowDeviceApprovalContact().empty()) text += "\n" + setting->escrowDeviceApprovalContact();
   topView()->updateWithContent(text);
   reloadContentList(dataFactory().getEscrowUnAuthActivityNodes(promptIdentity()));
   bottomView()->showButtonsWithTypes({VLEncryptButtonTypeCancel, VLEncryptButtonTypeEnter});
@@ -113,10 +121,15 @@ void VLEscrowWindowCtrl::consentPromptAction() {
 
 void VLEscrowWindowCtrl::onSaveButtonClicked() {
   switch (currentType()) {
-    case VLEncryptWindowTypeProvisionFirst: normalSaveClicked(); break;
+    case VLEncryptWindowTypeProvisionFirst:
+      normalSaveClicked();
+      break;
     case VLEncryptWindowTypeNewDevices:
-    case VLEncryptWindowTypeProvisionSecond: newDeviceSaveClicked(); break;
-    default: break;
+    case VLEncryptWindowTypeProvisionSecond:
+      newDeviceSaveClicked();
+      break;
+    default:
+      break;
   }
 }
 
@@ -141,7 +154,8 @@ void VLEscrowWindowCtrl::newDeviceSaveClicked() {
     return;
   }
   std::weak_ptr<VLEscrowWindowCtrl> weak = std::static_pointer_cast<VLEscrowWindowCtrl>(strongSelf(this));
-  auto text = VLEncryptTextWithNumber(localizedString("LN_Remove_Devices_content_506188"), static_cast<long long>(ids.size()));
+  auto text =
+      VLEncryptTextWithNumber(localizedString("LN_Remove_Devices_content_506188"), static_cast<long long>(ids.size()));
   showAlertViewWithContent(text, true, [weak] {
     auto self = weak.lock();
     if (!self) return;

@@ -7,6 +7,6 @@
 // One input channel of the working microphone.
 class VLAudioChannelModel : public NSObject {
  public:
-  bool isSelected = false;     // used for input
-  std::int32_t sequenceId = 0; // the channel number, from 1
+  bool isSelected = false;      // used for input
+  std::int32_t sequenceId = 0;  // the channel number, from 1
 };

@@ -61,13 +61,17 @@ void VLAudioServiceBackend::acceptSmartRecognitionVoicePopup() {
   psAppMgr()->setNeedSmartRecognitionPopup(kSmartRecognitionPopupVoice, false);
 }
 
-bool VLAudioServiceBackend::isFTUPersonalizedVoiceIsolation() { return psAudioMgr()->isFTUPersonalizedVoiceIsolation(); }
+bool VLAudioServiceBackend::isFTUPersonalizedVoiceIsolation() {
+  return psAudioMgr()->isFTUPersonalizedVoiceIsolation();
+}
 
 bool VLAudioServiceBackend::isPersonalVoiceDisclaimerAgreed() {
   return !psContextMgr()->isFirstTimeUsePersonalVoiceIsolation();
 }
 
-void VLAudioServiceBackend::agreePersonalVoiceDisclaimer() { psContextMgr()->setNotFirstTimeUsePersonalVoiceIsolation(); }
+void VLAudioServiceBackend::agreePersonalVoiceDisclaimer() {
+  psContextMgr()->setNotFirstTimeUsePersonalVoiceIsolation();
+}
 
 void VLAudioServiceBackend::resetPersonalVoiceDisclaimer() {
   psContextMgr()->setFirstTimeUsePersonalVoiceIsolation(true);
@@ -157,4 +161,6 @@ bool VLAudioServiceBackend::removeAllowedUnmutePrivacyHostInfo(const std::option
   return psContextMgr()->removeAllowedUnmutePrivacyHostInfo(hostID);
 }
 
-std::optional<std::string> VLAudioServiceBackend::activeMeetingHostID() { return psContextMgr()->activeMeetingHostID(); }
+std::optional<std::string> VLAudioServiceBackend::activeMeetingHostID() {
+  return psContextMgr()->activeMeetingHostID();
+}

@@ -31,16 +31,15 @@ void VLAudioSettingMgr::load() {
   VLRouterCenter::shared().registerProtocolsForClass<VLAudioSettingProtocol>(VLClass<VLAudioSettingMgr>{});
 }
 
-std::shared_ptr<VLAudioSettingMgr> VLAudioSettingMgr::shared() {
-  return VLSingleton<VLAudioSettingMgr>::shared();
-}
+std::shared_ptr<VLAudioSettingMgr> VLAudioSettingMgr::shared() { return VLSingleton<VLAudioSettingMgr>::shared(); }
 
 VLAudioSettingMgr::VLAudioSettingMgr() {
   VLLogger::getLogger()->infoLog(NSStringWithFormat("%s, %p", "-[VLAudioSettingMgr init]", static_cast<void*>(this)));
 }
 
 VLAudioSettingMgr::~VLAudioSettingMgr() {
-  VLLogger::getLogger()->infoLog(NSStringWithFormat("%s, %p", "-[VLAudioSettingMgr dealloc]", static_cast<void*>(this)));
+  VLLogger::getLogger()->infoLog(
+      NSStringWithFormat("%s, %p", "-[VLAudioSettingMgr dealloc]", static_cast<void*>(this)));
 }
 
 void VLAudioSettingMgr::changeMicDeviceId(const std::optional<std::string>& deviceId,

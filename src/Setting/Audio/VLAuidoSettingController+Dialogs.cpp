@@ -26,7 +26,8 @@ constexpr int kPanelButtonLayoutDirection = 1;
 const std::shared_ptr<VLSelectChannelsViewController>& VLAuidoSettingController::selectChannelViewCtrl() {
   if (!selectChannelViewCtrl_) {
     selectChannelViewCtrl_ = std::make_shared<VLSelectChannelsViewController>();
-    selectChannelViewCtrl_->setChannelSelectionDidSave([] { CAudioPanelDataModel::GetInstance()->RefreshSelChannelNum(); });
+    selectChannelViewCtrl_->setChannelSelectionDidSave(
+        [] { CAudioPanelDataModel::GetInstance()->RefreshSelChannelNum(); });
     std::weak_ptr<VLAuidoSettingController> weak =
         std::dynamic_pointer_cast<VLAuidoSettingController>(shared_from_this());
     selectChannelViewCtrl_->setDismissBlock([weak](bool inMeeting) {

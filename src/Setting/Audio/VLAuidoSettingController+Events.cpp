@@ -44,7 +44,8 @@ void VLAuidoSettingController::p_notifyAudioDeviceUpdated() {
     VLPublishToMainProcess("setting/audioDeviceChanged");
     return;
   }
-  if (auto calling = VLRouterCenter::shared().singletonForProtocol<VLSipCallProtocol>()) calling->onAudioDeviceUpdated();
+  if (auto calling = VLRouterCenter::shared().singletonForProtocol<VLSipCallProtocol>())
+    calling->onAudioDeviceUpdated();
 }
 
 void VLAuidoSettingController::p_notifyAudioDeviceUpdatedForCCI() {
@@ -156,7 +157,6 @@ void VLAuidoSettingController::handleEvent(std::uint32_t eventId, bool) {
   }
 }
 
-
 void VLAuidoSettingController::onDeviceStatusChanged(std::int32_t cmd, std::uint32_t param, std::uint32_t handle) {
   onMain([cmd, param, handle](auto& self) {
     CAudioPanelDataModel::GetInstance()->OnDeviceStatusChanged(static_cast<DEVICE_CMD>(cmd), param, handle);
@@ -190,4 +190,3 @@ void VLAuidoSettingController::policyUpdate(int policyID) {
     if (policyID == kPolicyMicModeA || policyID == kPolicyMicModeB) self.onAudioProfileChanged();
   });
 }
-

@@ -2,14 +2,14 @@
 
 #include "App/IPTVeltConfService.h"
 #include "App/IVLPTHelper.h"
-#include "Curlew/CAudioPanelDataModel.h"
 #include "Base/VLSettingLog.h"
+#include "Curlew/CAudioPanelDataModel.h"
 #include "Kestrel/VLAlertPanel.h"
-#include "SettingAPI/TabProtocols/IVLSettingAudioTab.h"
 #include "Setting/Audio/VLAudioSettingBackend.h"
 #include "Setting/Audio/VLAuidoSettingController+Internal.h"
 #include "Setting/Audio/VLVoicePrintViewController.h"
 #include "SettingAPI/IVLSettingWindow.h"
+#include "SettingAPI/TabProtocols/IVLSettingAudioTab.h"
 #include "Starling/VLPlainPanel.h"
 #include "Starling/VLUnsharablePanel.h"
 
@@ -98,4 +98,3 @@ void VLAuidoSettingController::p_enableSuppressBackgroundNoiseHigh() {
   p_notifyAudioDeviceUpdated();
   p_notifyAudioDeviceUpdatedForCCI();
 }
-

@@ -115,7 +115,8 @@ void VLAuidoSettingController::checkPersonalizedVoiceState() {
 bool VLAuidoSettingController::canEnablePersonalVoice() {
   auto downloads = VLRouterCenter::shared().singletonForProtocol<VLOndemandProtocol>();
   bool installed = !downloads || downloads->isInstalledForType(kPersonalVoiceComponent);
-  bool agreed = isAudioSmartRecognitionEnable() ? isAgreedAudioSmartRecognitionDisclaimer() : isAgreePersonalVoiceDiscliamer();
+  bool agreed =
+      isAudioSmartRecognitionEnable() ? isAgreedAudioSmartRecognitionDisclaimer() : isAgreePersonalVoiceDiscliamer();
   bool ftu = isFTUPersonalizedVoiceIsolation();
   VLSettingLog("nebulon = %d, isAgree = %d, isFTU = %d", installed, agreed, ftu);
   if (agreed || !ftu) {

@@ -51,7 +51,6 @@ void VLAuidoSettingController::onMain(std::function<void(VLAuidoSettingControlle
   });
 }
 
-
 // ---- Page cycle
 
 void VLAuidoSettingController::vlViewWillAppear() {
@@ -106,7 +105,9 @@ void VLAuidoSettingController::unInitModele() {
   model->SetAdvancedMode(false);
 }
 
-void VLAuidoSettingController::setVUIAdvanceMode(bool advanced) { CAudioPanelDataModel::GetInstance()->SetAdvancedMode(advanced); }
+void VLAuidoSettingController::setVUIAdvanceMode(bool advanced) {
+  CAudioPanelDataModel::GetInstance()->SetAdvancedMode(advanced);
+}
 
 bool VLAuidoSettingController::DunlinAdvanceMode() { return CAudioPanelDataModel::GetInstance()->AdvancedMode(); }
 
@@ -138,4 +139,3 @@ void VLAuidoSettingController::didLogout() {
   resetPersonalVoiceDisclaimer();
   CAudioPanelDataModel::GetInstance()->RefreshAudioSettingUI();
 }
-

@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "App/VLSipCallProtocol.h"
+#include "Base/VLSettingHelper.h"
+#include "Base/VLSettingLog.h"
+#include "Base/VLSingleton.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSString.h"
-#include "Base/VLSettingHelper.h"
-#include "Base/VLSingleton.h"
-#include "Base/VLSettingLog.h"
 #include "Helper/VLVideoEventProtocol.h"
 #include "Heron/DeviceNotifications.h"
 #include "Merlin/VLLogger.h"
@@ -26,7 +26,8 @@ enum : std::int32_t {
 };
 
 void tellCallingModule() {
-  if (auto calling = VLRouterCenter::shared().singletonForProtocol<VLSipCallProtocol>()) calling->onAudioDeviceUpdated();
+  if (auto calling = VLRouterCenter::shared().singletonForProtocol<VLSipCallProtocol>())
+    calling->onAudioDeviceUpdated();
 }
 }  // namespace
 

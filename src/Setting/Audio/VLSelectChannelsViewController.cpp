@@ -47,7 +47,8 @@ void VLSelectChannelsViewController::viewDidLoad() {
   root->setWantsLayer(true);
   root->layer().cornerRadius = 16;
   root->layer().borderWidth = 1;
-  if (auto base = std::dynamic_pointer_cast<VLBaseView>(root)) base->setVlBackgroundColor(StarlingColor::vlBackground());
+  if (auto base = std::dynamic_pointer_cast<VLBaseView>(root))
+    base->setVlBackgroundColor(StarlingColor::vlBackground());
   setupUI();
 }
 

@@ -1,8 +1,8 @@
 #include "Setting/Audio/VLSettingAudioShareMgr.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -81,7 +81,9 @@ std::string extractedString(const std::string& xml) {
 }
 }  // namespace
 
-std::shared_ptr<VLSettingAudioShareMgr> VLSettingAudioShareMgr::shared() { return VLSingleton<VLSettingAudioShareMgr>::shared(); }
+std::shared_ptr<VLSettingAudioShareMgr> VLSettingAudioShareMgr::shared() {
+  return VLSingleton<VLSettingAudioShareMgr>::shared();
+}
 
 std::string VLSettingAudioShareMgr::systemPath(const std::string& path) { return darwin::systemRootPath() + path; }
 
@@ -101,9 +103,13 @@ std::string VLSettingAudioShareMgr::getAudioDevicePluginSourceFilePath() {
 
 std::string VLSettingAudioShareMgr::getAudioDeviceKextFile() { return systemPath(kSystemKext); }
 
-std::string VLSettingAudioShareMgr::getAudioDevicePluginFile() { return systemPath(kPluginsFolder) + "/" + kDriverName; }
+std::string VLSettingAudioShareMgr::getAudioDevicePluginFile() {
+  return systemPath(kPluginsFolder) + "/" + kDriverName;
+}
 
-std::string VLSettingAudioShareMgr::getAudioDevicePluginInfoFile() { return getAudioDevicePluginFile() + "/Contents/Info.plist"; }
+std::string VLSettingAudioShareMgr::getAudioDevicePluginInfoFile() {
+  return getAudioDevicePluginFile() + "/Contents/Info.plist";
+}
 
 bool VLSettingAudioShareMgr::isAudioDeviceInstalled() {
   bool installed = VLAudioSettingBackend::service().isAudioDeviceInstalled();
@@ -141,12 +147,14 @@ std::int64_t VLSettingAudioShareMgr::installAudioDevicePluginWithAppleScript() {
       return false;
     };
     if (hasSystemKext && (!ok({"/sbin/kextunload", systemKext}) || !ok({"/bin/rm", "-rf", systemKext}))) return false;
-    if (hasLibraryKext && (!ok({"/sbin/kextunload", libraryKext}) || !ok({"/bin/rm", "-rf", libraryKext}))) return false;
+    if (hasLibraryKext && (!ok({"/sbin/kextunload", libraryKext}) || !ok({"/bin/rm", "-rf", libraryKext})))
+      return false;
     if (hasDriver && !ok({"/bin/rm", "-rf", installed})) return false;
     if (!ok({"/bin/mkdir", "-m", "700", staging})) return false;
     if (!ok({"/bin/cp", "-r", source, staging})) return removeStaging();
     if (!ok({"codesign", "-v", "--verbose=4", "-R=" + requirement, staged})) return removeStaging();
-    auto identifier = run({"plutil", "-extract", "CFBundleIdentifier", "xml1", "-o", "-", staged + "/Contents/Info.plist"});
+    auto identifier =
+        run({"plutil", "-extract", "CFBundleIdentifier", "xml1", "-o", "-", staged + "/Contents/Info.plist"});
     if (identifier.status != 0 || extractedString(identifier.output) != kDriverBundleIdentifier) return removeStaging();
     if (!hasPlugins && !ok({"/bin/mkdir", "-m", "755", plugins})) return removeStaging();
     if (!ok({"/bin/cp", "-r", staged, plugins})) return removeStaging();
@@ -214,7 +222,8 @@ std::vector<nlohmann::json> VLSettingAudioShareMgr::getProcessList() {
     auto known = users.find(uid);
     if (known == users.end()) {
       const auto* user = darwin::getpwuid(uid);
-      known = users.emplace(uid, user ? std::optional<std::string>(user->pw_name ? user->pw_name : "") : std::nullopt).first;
+      known = users.emplace(uid, user ? std::optional<std::string>(user->pw_name ? user->pw_name : "") : std::nullopt)
+                  .first;
     }
     if (known->second) {
       entry[kVLAudioShareProcessUserId] = static_cast<std::uint32_t>(uid);

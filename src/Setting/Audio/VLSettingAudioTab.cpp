@@ -1,9 +1,9 @@
 #include "Setting/Audio/VLSettingAudioTab.h"
 
 #include "App/IVLAudioHelper.h"
+#include "Base/VLSingleton.h"
 #include "Curlew/CAudioPanelDataModel.h"
 #include "Setting/Audio/VLAuidoSettingController.h"
-#include "Base/VLSingleton.h"
 #include "SettingDialog/Registry/VLSettingBuiltInTabs.h"
 #include "Starling/VLRouterCenter.h"
 
@@ -24,9 +24,7 @@ void VLSettingAudioTab::load() {
   VLRouterCenter::shared().registerProtocolsForClass<IVLSettingAudioTab>(VLClass<VLSettingAudioTab>{});
 }
 
-void VLSettingAudioTab::init() {
-  VLRouterCenter::shared().registerTartget<VLLoginProtocol>(strongSelf(this));
-}
+void VLSettingAudioTab::init() { VLRouterCenter::shared().registerTartget<VLLoginProtocol>(strongSelf(this)); }
 
 void VLSettingAudioTab::registerTab() { VLSettingRegisterBuiltInTab(*this, VLSettingTabIDAudio); }
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "App/HostEventProtocols.h"
-#include "SettingAPI/TabProtocols/IVLSettingAudioTab.h"
 #include "Setting/Audio/VLSettingAudioViewController.h"
+#include "SettingAPI/TabProtocols/IVLSettingAudioTab.h"
 #include "SettingDialog/Registry/VLSettingBaseTab.h"
 
 class VLAuidoSettingController;

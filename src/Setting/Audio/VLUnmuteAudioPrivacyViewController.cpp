@@ -86,7 +86,8 @@ void VLUnmuteAudioPrivacyViewController::setupSubViews() {
   auto root = view();
   root->setWantsLayer(true);
   root->layer().cornerRadius = 12;
-  if (auto base = std::dynamic_pointer_cast<VLBaseView>(root)) base->setVlBackgroundColor(StarlingColor::vlBackground());
+  if (auto base = std::dynamic_pointer_cast<VLBaseView>(root))
+    base->setVlBackgroundColor(StarlingColor::vlBackground());
 
   titleLabel_ = labelWithString(localizedString("LN_Audio_Privacy_Title_169862"));
   titleLabel_->setFont(NSFont::boldSystemFontOfSize(24));
@@ -251,7 +252,9 @@ std::optional<std::string> VLUnmuteAudioPrivacyViewController::getSelectUid() {
   return host ? std::optional<std::string>(host->hostID()) : std::nullopt;
 }
 
-void VLUnmuteAudioPrivacyViewController::updateButtonState() { removeButton()->setEnabled(!IsEmptyString(getSelectUid())); }
+void VLUnmuteAudioPrivacyViewController::updateButtonState() {
+  removeButton()->setEnabled(!IsEmptyString(getSelectUid()));
+}
 
 bool VLUnmuteAudioPrivacyViewController::hasAllowedUnmutePrivacyForHostID(const std::optional<std::string>& hostID) {
   if (IsEmptyString(hostID)) return false;
@@ -308,7 +311,8 @@ void VLUnmuteAudioPrivacyViewController::showConfirmation(const std::string& hos
   NSStringAttributes attributes;
   attributes.font = NSFont::boldSystemFontOfSize(20);
   attributes.color = StarlingColor::vlPriTextColor();
-  alert->setAttributedMessageText(NSAttributedString(localizedString("LN_Remove_Permission_Confirm_169862"), attributes));
+  alert->setAttributedMessageText(
+      NSAttributedString(localizedString("LN_Remove_Permission_Confirm_169862"), attributes));
   std::weak_ptr<VLUnmuteAudioPrivacyViewController> weak = weakSelf(this);
   alert->addButtonWithTitle(
       localizedString("LN_Rejoin_169862"),
@@ -318,7 +322,8 @@ void VLUnmuteAudioPrivacyViewController::showConfirmation(const std::string& hos
       },
       true, kAlertLayoutDirection);
   auto onlyClose = [](VLAlertPanel&, bool* close) { *close = true; };
-  alert->addButtonWithTitle(localizedString("Cancel"), VLAlertPanel::ActionBlock(onlyClose), false, kAlertLayoutDirection);
+  alert->addButtonWithTitle(localizedString("Cancel"), VLAlertPanel::ActionBlock(onlyClose), false,
+                            kAlertLayoutDirection);
   alert->setEscBlock(VLAlertPanel::ActionBlock(onlyClose));
   alert->layoutIfNeeded();
   if (auto* holder = dynamic_cast<VLAlertWindowHost*>(view()->window().get())) holder->setAlertWindow(alert);
@@ -339,7 +344,7 @@ std::int64_t VLUnmuteAudioPrivacyViewController::numberOfRowsInTableView(NSTable
 double VLUnmuteAudioPrivacyViewController::tableViewHeightOfRow(NSTableView&, std::int64_t) { return kRowHeight; }
 
 std::shared_ptr<NSTableRowView> VLUnmuteAudioPrivacyViewController::tableViewRowViewForRow(NSTableView& table,
-                                                                                          std::int64_t) {
+                                                                                           std::int64_t) {
   if (auto reused = std::dynamic_pointer_cast<NSTableRowView>(table.makeViewWithIdentifier(kRowIdentifier, this)))
     return reused;
   auto row = std::make_shared<VLBaseTableRowView>();
@@ -347,10 +352,12 @@ std::shared_ptr<NSTableRowView> VLUnmuteAudioPrivacyViewController::tableViewRow
   return row;
 }
 
-std::shared_ptr<NSView> VLUnmuteAudioPrivacyViewController::tableViewViewForTableColumn(NSTableView& table, NSTableColumn*,
-                                                                                       std::int64_t row) {
+std::shared_ptr<NSView> VLUnmuteAudioPrivacyViewController::tableViewViewForTableColumn(NSTableView& table,
+                                                                                        NSTableColumn*,
+                                                                                        std::int64_t row) {
   auto host = safeGetObjectAtIndex(dataSourceArray_, row);
-  auto cell = std::dynamic_pointer_cast<VLAuthorizationUserCellView>(table.makeViewWithIdentifier(kCellIdentifier, this));
+  auto cell =
+      std::dynamic_pointer_cast<VLAuthorizationUserCellView>(table.makeViewWithIdentifier(kCellIdentifier, this));
   if (!cell) {
     cell = VLAuthorizationUserCellView::create(NSRect{});
     cell->setIdentifier(kCellIdentifier);

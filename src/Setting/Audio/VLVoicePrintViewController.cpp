@@ -43,7 +43,8 @@ std::shared_ptr<VLVoicePrintViewController> VLVoicePrintViewController::create()
 void VLVoicePrintViewController::setupSubviews() {
   auto root = view();
   root->setFrame(NSMakeRect(0, 0, 474, 504));
-  if (auto base = std::dynamic_pointer_cast<VLBaseView>(root)) base->setVlBackgroundColor(StarlingColor::vlBackground());
+  if (auto base = std::dynamic_pointer_cast<VLBaseView>(root))
+    base->setVlBackgroundColor(StarlingColor::vlBackground());
   root->setWantsLayer(true);
   root->layer().cornerRadius = 16;
   std::weak_ptr<VLVoicePrintViewController> weak = weakSelf(this);
@@ -51,7 +52,8 @@ void VLVoicePrintViewController::setupSubviews() {
   titleLabel_ = label("LN_Create_Voiceprint_631613", NSFont::boldSystemFontOfSize(16), StarlingColor::vlPriTextColor());
   infoLabel_ = label("LN_Create_Voice_Print_Info_631613", fontWithTypograph(6, false), StarlingColor::vlPriTextColor());
   documentView_ = std::make_shared<VLVoicePrintTextView>(NSMakeRect(0, 0, 424, 353));
-  inputLevel_ = label("LN_Input_Level_631613", NSFont::systemFontOfSize(13), StarlingColor::colorWithTokenName("vlSecTextColor"));
+  inputLevel_ =
+      label("LN_Input_Level_631613", NSFont::systemFontOfSize(13), StarlingColor::colorWithTokenName("vlSecTextColor"));
   microphoneIndeicator_ = std::make_shared<NSLevelIndicator>();
   microphoneIndeicator_->minValue = 0;
   microphoneIndeicator_->maxValue = 10;

@@ -28,7 +28,8 @@ void VLWizardAlertViewController::loadView() {
 void VLWizardAlertViewController::viewDidLoad() {
   VLBaseViewController::viewDidLoad();
   auto root = view();
-  if (auto base = std::dynamic_pointer_cast<VLBaseView>(root)) base->setVlBackgroundColor(StarlingColor::vlBackground());
+  if (auto base = std::dynamic_pointer_cast<VLBaseView>(root))
+    base->setVlBackgroundColor(StarlingColor::vlBackground());
   alertTitle_ = VLLabel::label();
   alertTitle_->setStringValue(localizedString(kStartVideoQuestion));
   alertTitle_->setFont(NSFont::boldSystemFontOfSize(20));

@@ -13,7 +13,8 @@ VLWizardMediaBackend::Devices devicesOf(const std::vector<BskDeviceInfo*>& list,
   VLWizardMediaBackend::Devices devices;
   for (const auto* record : list) {
     if (!record || record->deviceName.IsEmpty() || (needsID && record->deviceID.IsEmpty())) continue;
-    devices.push_back(VLWizardDevice::deviceWithID(record->deviceID.str(), record->deviceName.str(), record->selected != 0));
+    devices.push_back(
+        VLWizardDevice::deviceWithID(record->deviceID.str(), record->deviceName.str(), record->selected != 0));
   }
   return devices;
 }

@@ -298,8 +298,8 @@ void VLWizardController::unregisterWizardCallbacks() {
 }
 
 bool VLWizardController::accepts(Source source, Step step) const {
-  bool backendMatches = source == Source::Service ? activeBackendType_ == kServiceBackend
-                                                  : activeBackendType_ != kServiceBackend;
+  bool backendMatches =
+      source == Source::Service ? activeBackendType_ == kServiceBackend : activeBackendType_ != kServiceBackend;
   if (!backendMatches || !isVisible() || !isInTesting()) return false;
   if (step == Step::Speaker) return isTestingSpeaker();
   if (step == Step::Microphone) return isTestingMic();
@@ -339,21 +339,20 @@ void VLWizardController::onDeviceStatusChanged(std::int32_t cmd, std::uint32_t p
 
 void VLWizardController::onAudioLevelChanged(std::uint32_t level, std::uint32_t, bool isMic) {
   if (isMic)
-    deliver(Source::Device, Step::Microphone, [level](auto& self) { self.wizardViewController_->resetMicLevel(level); });
+    deliver(Source::Device, Step::Microphone,
+            [level](auto& self) { self.wizardViewController_->resetMicLevel(level); });
   else
     deliver(Source::Device, Step::Speaker, [level](auto& self) { self.wizardViewController_->resetVolumLevel(level); });
 }
 
 void VLWizardController::psMicAudioLevelChanged(unsigned long level) {
-  deliver(Source::Service, Step::Microphone, [level](auto& self) {
-    self.wizardViewController_->resetMicLevel(static_cast<std::uint32_t>(level));
-  });
+  deliver(Source::Service, Step::Microphone,
+          [level](auto& self) { self.wizardViewController_->resetMicLevel(static_cast<std::uint32_t>(level)); });
 }
 
 void VLWizardController::psSpeakerAudioLevelChanged(unsigned long level) {
-  deliver(Source::Service, Step::Speaker, [level](auto& self) {
-    self.wizardViewController_->resetVolumLevel(static_cast<std::uint32_t>(level));
-  });
+  deliver(Source::Service, Step::Speaker,
+          [level](auto& self) { self.wizardViewController_->resetVolumLevel(static_cast<std::uint32_t>(level)); });
 }
 
 void VLWizardController::psMicRecordVoiceDetection(bool detected) {
@@ -363,7 +362,8 @@ void VLWizardController::psMicRecordVoiceDetection(bool detected) {
 
 void VLWizardController::psPlayFileSeriallyStoppedSoundType(unsigned long scene, long soundType) {
   if (scene != kScene || (soundType != kSoundTypeRing && soundType != kSoundTypeSoundChoice)) return;
-  deliver(Source::Service, Step::Speaker, [](auto& self) { self.wizardViewController_->speakerPlayingFileEndCallback(); });
+  deliver(Source::Service, Step::Speaker,
+          [](auto& self) { self.wizardViewController_->speakerPlayingFileEndCallback(); });
 }
 
 void VLWizardController::psPlayRecordSeriallyStopped(unsigned long scene) {

@@ -16,8 +16,8 @@ class VLWizardLevelIndicator : public NSLevelIndicator {
     double unit;      // a gap between bars
     double barWidth;  // whole points
     double radius;
-    int lit;          // bars filled from the left
-    double firstX;    // left edge of the first bar, before rounding down
+    int lit;        // bars filled from the left
+    double firstX;  // left edge of the first bar, before rounding down
   };
   static Geometry geometry(double width, double value);
   static std::shared_ptr<NSLevelIndicatorCell> cellClass() { return std::make_shared<VLWizardLevelIndicatorCell>(); }

@@ -27,7 +27,8 @@ VLWizardMediaBackend::Devices devicesOf(const std::vector<Record>& list, const B
   VLWizardMediaBackend::Devices devices;
   for (const auto& record : list) {
     if (record.name.IsEmpty() || (needsID && record.deviceID.IsEmpty())) continue;
-    devices.push_back(VLWizardDevice::deviceWithID(record.deviceID.str(), record.name.str(), record.deviceID == defaultID));
+    devices.push_back(
+        VLWizardDevice::deviceWithID(record.deviceID.str(), record.name.str(), record.deviceID == defaultID));
   }
   return devices;
 }
@@ -102,7 +103,9 @@ VLWizardMediaBackend::Devices VLWizardPSMediaBackend::speakerDevices() {
   return devicesOf(list, defaultID, false);
 }
 
-std::optional<std::string> VLWizardPSMediaBackend::defaultCameraDeviceID() { return nilIfEmpty(psDefaultCameraDeviceID()); }
+std::optional<std::string> VLWizardPSMediaBackend::defaultCameraDeviceID() {
+  return nilIfEmpty(psDefaultCameraDeviceID());
+}
 std::optional<std::string> VLWizardPSMediaBackend::defaultMicDeviceID() { return nilIfEmpty(psDefaultMicDeviceID()); }
 std::optional<std::string> VLWizardPSMediaBackend::defaultSpeakerDeviceID() {
   return nilIfEmpty(psDefaultSpeakerDeviceID());

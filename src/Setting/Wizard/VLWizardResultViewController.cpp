@@ -28,9 +28,7 @@ constexpr int kNotTested = 0, kFailed = 1, kPassed = 2;
 constexpr std::uint32_t kPassedColour = 0x268543, kPassedDark = 0x23D959;
 constexpr std::uint32_t kFailedColour = 0xDE2828, kFailedDark = 0xFF5C5C;
 
-std::string withColon(const std::string& key) {
-  return VLReplaceFirstPlaceholder("%@:", {"%@"}, localizedString(key));
-}
+std::string withColon(const std::string& key) { return VLReplaceFirstPlaceholder("%@:", {"%@"}, localizedString(key)); }
 
 int reported(const std::string& name, bool result) { return name.empty() ? kNotTested : result ? kPassed : kFailed; }
 }  // namespace
@@ -68,7 +66,8 @@ void VLWizardResultViewController::viewDidLoad() {
   VL_CHECK_MAIN_THREAD();
   VLBaseViewController::viewDidLoad();
   auto root = view();
-  if (auto base = std::dynamic_pointer_cast<VLBaseView>(root)) base->setVlBackgroundColor(StarlingColor::vlBackground());
+  if (auto base = std::dynamic_pointer_cast<VLBaseView>(root))
+    base->setVlBackgroundColor(StarlingColor::vlBackground());
   mainTitle_ = labelWithString(localizedString("LN_Device_Working_239942"));
   mainTitle_->setFont(NSFont::boldSystemFontOfSize(20));
   subTitle_ = std::make_shared<VLTextLabel>();
@@ -103,8 +102,8 @@ void VLWizardResultViewController::viewDidLoad() {
     if (auto self = weak.lock()) self->onEndBtn(&sender);
   });
   for (const std::shared_ptr<NSView>& v : std::initializer_list<std::shared_ptr<NSView>>{
-           mainTitle_, subTitle_, cameraTitle_, cameraLabel_, cameraState_, speakerTitle_, speakerLabel_,
-           speakerState_, micTitle_, micLabel_, micState_, endBtn_})
+           mainTitle_, subTitle_, cameraTitle_, cameraLabel_, cameraState_, speakerTitle_, speakerLabel_, speakerState_,
+           micTitle_, micLabel_, micState_, endBtn_})
     root->addSubview(v);
 
   using A = VLConstraintMaker::Attribute;
@@ -139,7 +138,8 @@ void VLWizardResultViewController::viewDidLoad() {
   });
 }
 
-void VLWizardResultViewController::placeRow(const std::shared_ptr<VLLabel>& title, const std::shared_ptr<VLLabel>& label,
+void VLWizardResultViewController::placeRow(const std::shared_ptr<VLLabel>& title,
+                                            const std::shared_ptr<VLLabel>& label,
                                             const std::shared_ptr<NSImageView>& state) {
   auto root = view();
   using A = VLConstraintMaker::Attribute;
@@ -216,7 +216,8 @@ void VLWizardResultViewController::updateUI() {
   bool verdict = speakerResult_ && micResult_;
   cameraLabel_->setStringValue(cameraName_);
   bool noCamera = IsEmptyString(cameraName_);
-  for (const std::shared_ptr<NSView>& v : std::initializer_list<std::shared_ptr<NSView>>{cameraTitle_, cameraLabel_, cameraState_})
+  for (const std::shared_ptr<NSView>& v :
+       std::initializer_list<std::shared_ptr<NSView>>{cameraTitle_, cameraLabel_, cameraState_})
     v->setHidden(noCamera);
   placeSpeakerTitle(noCamera ? 0 : 20);
   if (!noCamera) {
@@ -240,8 +241,8 @@ std::string VLWizardResultViewController::accessibilityLabel() const {
 
 void VLWizardResultViewController::onEndBtn(NSControl*) {
   VL_CHECK_MAIN_THREAD();
-  VLSettingLog("%s = %d, %s = %d, %s = %d, isTestMeeting = %d", cameraName_.c_str(), cameraResult_,
-               spkName_.c_str(), speakerResult_, micName_.c_str(), micResult_, isTestMeeting_);
+  VLSettingLog("%s = %d, %s = %d, %s = %d, isTestMeeting = %d", cameraName_.c_str(), cameraResult_, spkName_.c_str(),
+               speakerResult_, micName_.c_str(), micResult_, isTestMeeting_);
   if (auto* conf = VLConfHelper::getConfApi()) {
     if (isTestMeeting_) {
       VLSettingLog("SetEndTestIsTestMeeting:True");

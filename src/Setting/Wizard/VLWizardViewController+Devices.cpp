@@ -45,20 +45,21 @@ VLWizardMediaBackend::Devices listOf(VLWizardMediaBackend& backend, std::uint64_
 
 std::shared_ptr<NSMenuItem> VLWizardViewController::menuItem(const std::string& title, WizardType kind) {
   std::weak_ptr<VLWizardViewController> weak = weakSelf(this);
-  static constexpr const char* kActions[] = {"onSelectCameraDeviceChange:", "onSelectSpkDeviceChange:",
-                                             "onSelectMicDeviceChange:"};
-  auto item = std::make_shared<NSMenuItem>(title, kActions[kind],
-                                           [weak, kind](NSMenuItem& sender) {
-                                             auto self = weak.lock();
-                                             if (!self) return;
-                                             if (kind == Camera)
-                                               self->onSelectCameraDeviceChange(sender);
-                                             else if (kind == Speaker)
-                                               self->onSelectSpkDeviceChange(sender);
-                                             else
-                                               self->onSelectMicDeviceChange(sender);
-                                           },
-                                           "");
+  static constexpr const char* kActions[] = {
+      "onSelectCameraDeviceChange:", "onSelectSpkDeviceChange:", "onSelectMicDeviceChange:"};
+  auto item = std::make_shared<NSMenuItem>(
+      title, kActions[kind],
+      [weak, kind](NSMenuItem& sender) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (kind == Camera)
+          self->onSelectCameraDeviceChange(sender);
+        else if (kind == Speaker)
+          self->onSelectSpkDeviceChange(sender);
+        else
+          self->onSelectMicDeviceChange(sender);
+      },
+      "");
   item->setTarget(weak);
   return item;
 }
@@ -160,8 +161,7 @@ std::string VLWizardViewController::theSameAsSystemMicName() {
   return systemMicName_;
 }
 
-std::optional<std::string> VLWizardViewController::getDeviceIDByName(const std::string& name,
-                                                                     std::uint64_t mediaType) {
+std::optional<std::string> VLWizardViewController::getDeviceIDByName(const std::string& name, std::uint64_t mediaType) {
   VL_CHECK_MAIN_THREAD();
   for (const auto& device : listOf(*mediaBackend(), mediaType))
     if (!device->deviceName.empty() && device->deviceName == name)

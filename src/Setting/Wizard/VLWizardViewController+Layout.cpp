@@ -40,9 +40,10 @@ StepTexts textsFor(std::uint64_t kind, bool allTried) {
   const char* tryAgain = "LN_Try_Again_196620";
   switch (kind) {
     case VLWizardViewController::Camera:
-      return allTried ? StepTexts{"LN_All_Cameras_Tested_239942", nextTest, tryAgain, "LN_Select_Camera_239942", nullptr}
-                      : StepTexts{"LN_See_Yourself_239942", "Yes", "LN_Another_Camera_239942", "LN_Select_Camera_239942",
-                                  nullptr};
+      return allTried
+                 ? StepTexts{"LN_All_Cameras_Tested_239942", nextTest, tryAgain, "LN_Select_Camera_239942", nullptr}
+                 : StepTexts{"LN_See_Yourself_239942", "Yes", "LN_Another_Camera_239942", "LN_Select_Camera_239942",
+                             nullptr};
     case VLWizardViewController::Speaker:
       return allTried ? StepTexts{"LN_All_Speakers_Tested_239942", nextTest, tryAgain, "LN_Select_Speaker_239942",
                                   "Output level:"}

@@ -225,8 +225,7 @@ void VLWizardViewController::switchToNextAudioDevice(WizardType kind) {
   auto systemTitle = speaker ? theSameAsSystemSpkName() : theSameAsSystemMicName();
   itemPopUpButton_->selectItemWithTitle(systemTitle);
   current = itemPopUpButton_->indexOfSelectedItem();
-  if (speaker ? checkSpeakerDeviceDidTest(systemTitle) : checkMicDeviceDidTest(systemTitle))
-    return onNoBtn(nullptr);
+  if (speaker ? checkSpeakerDeviceDidTest(systemTitle) : checkMicDeviceDidTest(systemTitle)) return onNoBtn(nullptr);
   change(std::nullopt, std::nullopt);
 }
 void VLWizardViewController::p_checkCameraAuthorization() {

@@ -45,7 +45,8 @@ void VLWizardViewController::loadView() {
 void VLWizardViewController::viewDidLoad() {
   VL_CHECK_MAIN_THREAD();
   VLBaseViewController::viewDidLoad();
-  if (auto base = std::dynamic_pointer_cast<VLBaseView>(view())) base->setVlBackgroundColor(StarlingColor::vlBackground());
+  if (auto base = std::dynamic_pointer_cast<VLBaseView>(view()))
+    base->setVlBackgroundColor(StarlingColor::vlBackground());
   setup();
   buildControls();
 }

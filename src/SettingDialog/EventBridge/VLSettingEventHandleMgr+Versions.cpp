@@ -72,7 +72,8 @@ bool isReadableFile(const std::string& path) { return !path.empty() && std::ifst
 
 // The icon of a web-app tab that the main window registered under the identifier.
 std::string iconOfRegisteredTab(const std::string& identifier) {
-  auto tab = std::dynamic_pointer_cast<VLTabItemMgr>(VLTabsRegisterCenter::defaultCenter().getTabOfIdentifier(identifier));
+  auto tab =
+      std::dynamic_pointer_cast<VLTabItemMgr>(VLTabsRegisterCenter::defaultCenter().getTabOfIdentifier(identifier));
   if (!tab) return {};
   std::string name = tab->iconName().value_or("");
   if (name.empty()) {

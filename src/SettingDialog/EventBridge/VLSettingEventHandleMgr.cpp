@@ -4,19 +4,19 @@
 #include <condition_variable>
 
 #include "AppKit/NSPasteboard.h"
+#include "Base/VLSettingLog.h"
+#include "Base/VLSingleton.h"
 #include "Curlew/VUIClientMgr.h"
 #include "Curlew/VUIClientSettingEventParam.h"
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/NSString.h"
-#include "Base/VLSettingLog.h"
-#include "Base/VLSingleton.h"
 #include "Plover/CStringT.h"
-#include "SettingAPI/TabProtocols/IVLSettingBaseTab.h"
 #include "SettingAPI/IVLSettingWindow.h"
+#include "SettingAPI/TabProtocols/IVLSettingBaseTab.h"
+#include "SettingDialog/Page/VLSettingVuiEvent.h"
 #include "SettingDialog/Registry/VLSettingPageTable.h"
 #include "SettingDialog/Search/VLSettingSearchViewController.h"
-#include "SettingDialog/Page/VLSettingVuiEvent.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
 
@@ -190,23 +190,41 @@ void VLSettingEventHandleMgr::dispatchEvent(const VLSettingVuiEvent& event) {
 std::int32_t VLSettingEventHandleMgr::getVUILanguageID() {
   // The host's language identifier 1..17 -> the engine's language id (LCID).
   switch (VLUtil::getCurrentLaguageIdentifer()) {
-    case 1: return 1033;
-    case 2: return 2052;
-    case 3: return 3076;
-    case 4: return 1040;
-    case 5: return 1036;
-    case 6: return 1031;
-    case 7: return 3082;
-    case 8: return 1041;
-    case 9: return 2070;
-    case 10: return 1049;
-    case 11: return 1042;
-    case 12: return 1066;
-    case 13: return 1045;
-    case 14: return 1055;
-    case 15: return 1057;
-    case 16: return 1043;
-    case 17: return 1053;
-    default: return 0;
+    case 1:
+      return 1033;
+    case 2:
+      return 2052;
+    case 3:
+      return 3076;
+    case 4:
+      return 1040;
+    case 5:
+      return 1036;
+    case 6:
+      return 1031;
+    case 7:
+      return 3082;
+    case 8:
+      return 1041;
+    case 9:
+      return 2070;
+    case 10:
+      return 1049;
+    case 11:
+      return 1042;
+    case 12:
+      return 1066;
+    case 13:
+      return 1045;
+    case 14:
+      return 1055;
+    case 15:
+      return 1057;
+    case 16:
+      return 1043;
+    case 17:
+      return 1053;
+    default:
+      return 0;
   }
 }

@@ -56,7 +56,8 @@ void VLVUISettingMgr::initController() {
       std::dynamic_pointer_cast<VLRecordingSettingController>(controllerOfType(VLSettingItemTypeRecording));
   accController_ =
       std::dynamic_pointer_cast<VLAccessibilitySettingController>(controllerOfType(VLSettingItemTypeAccessibility));
-  meetingController_ = std::dynamic_pointer_cast<VLSettingMeetingController>(controllerOfType(VLSettingItemTypeMeeting));
+  meetingController_ =
+      std::dynamic_pointer_cast<VLSettingMeetingController>(controllerOfType(VLSettingItemTypeMeeting));
   statisticController_ =
       std::dynamic_pointer_cast<VLStatisticSettingController>(controllerOfType(VLSettingItemTypeStatistic));
 }

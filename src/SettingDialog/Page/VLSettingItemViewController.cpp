@@ -1,11 +1,11 @@
 #include "SettingDialog/Page/VLSettingItemViewController.h"
 
-#include "SettingAPI/TabProtocols/IVLSettingBaseTab.h"
 #include "SettingAPI/IVLVUISettingMgr.h"
+#include "SettingAPI/TabProtocols/IVLSettingBaseTab.h"
+#include "SettingAPI/VLSettingTabInfo.h"
 #include "SettingDialog/Page/VLSettingItemController.h"
 #include "SettingDialog/Page/VLSettingItemMainView.h"
 #include "SettingDialog/Page/VLSettingRightScrollView.h"
-#include "SettingAPI/VLSettingTabInfo.h"
 #include "Starling/VLRouterCenter.h"
 
 namespace {

@@ -15,9 +15,9 @@ class IVLSettingBaseTab;
 
 // What showSettingWithType does after it picks the page.
 enum class VLSettingPageStep {
-  Show,              // the page, with the context's anchor
+  Show,  // the page, with the context's anchor
   ShowWithoutAnchor,
-  ShowVB,            // Video & Effects, then one of its sections
+  ShowVB,  // Video & Effects, then one of its sections
   ShowFilters,
   ShowAvatar,
   ShowVirtualEffects,

@@ -13,15 +13,15 @@
 #include "App/VQApplication.h"
 #include "AppKit/NSMenuItem.h"
 #include "AppKit/NSWorkspace.h"
+#include "Base/VLOndemandProtocol.h"
+#include "Base/VLSettingHelper.h"
+#include "Base/VLSettingLog.h"
 #include "Curlew/CMeetingSettingDataModel.h"
 #include "Encrypt/VLEncryptIdentifyMgr.h"
 #include "Foundation/NSJSONPayload.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Helper/VLMainProcessCall.h"
-#include "Base/VLOndemandProtocol.h"
 #include "Helper/VLSTMeetingHelper.h"
-#include "Base/VLSettingHelper.h"
-#include "Base/VLSettingLog.h"
 #include "Kestrel/VLURLInvocationCenter.h"
 #include "Kestrel/VLXProcEventBus.h"
 #include "SettingAPI/TabProtocols/BuiltInTabProtocols.h"
@@ -55,10 +55,10 @@ const SettingURLAction kSettingURLActions[] = {
     {"delete-personalized-audio-signature", "onMeetingDeletePersonalizedAudioSignature:",
      [](VLSettingMgr& t, const nlohmann::json& p) { t.onMeetingDeletePersonalizedAudioSignature(p); }},
     {"show", "show", [](VLSettingMgr& t, const nlohmann::json&) { t.show(); }},
-    {"show-with-tab-id", "showWithTabIDFromXProc:",
-     [](VLSettingMgr& t, const nlohmann::json& p) { t.showWithTabIDFromXProc(p); }},
-    {"show-with-page-type", "showWithPageTypeFromXProc:",
-     [](VLSettingMgr& t, const nlohmann::json& p) { t.showWithPageTypeFromXProc(p); }},
+    {"show-with-tab-id",
+     "showWithTabIDFromXProc:", [](VLSettingMgr& t, const nlohmann::json& p) { t.showWithTabIDFromXProc(p); }},
+    {"show-with-page-type",
+     "showWithPageTypeFromXProc:", [](VLSettingMgr& t, const nlohmann::json& p) { t.showWithPageTypeFromXProc(p); }},
     {"close", "close", [](VLSettingMgr& t, const nlohmann::json&) { t.close(); }},
 };
 
@@ -107,8 +107,7 @@ void VLSettingMgr::onMeetingAudioDeviceChanged() {
 }
 
 void VLSettingMgr::onMeetingAudioDeviceChangedForCCI() {
-  if (auto sip = VLRouterCenter::shared().singletonForProtocol<VLSipCallProtocol>())
-    sip->onAudioDeviceUpdatedForCCI();
+  if (auto sip = VLRouterCenter::shared().singletonForProtocol<VLSipCallProtocol>()) sip->onAudioDeviceUpdatedForCCI();
 }
 
 void VLSettingMgr::onMeetingDeletePersonalizedAudioSignature(const nlohmann::json& payload) {
@@ -205,10 +204,11 @@ void VLSettingMgr::addNotificationObservers() {
   center.addObserver(this, kParam_ConfNotifyPTCloseSetting, nullptr, [weak](const NSNotification& note) {
     if (auto self = weak.lock()) self->closeSettingNotification(note);
   });
-  NSWorkspace::sharedWorkspace().notificationCenter().addObserver(
-      this, NSWorkspaceWillSleepNotification, nullptr, [weak](const NSNotification& note) {
-        if (auto self = weak.lock()) self->machineWillSleepNotification(note);
-      });
+  NSWorkspace::sharedWorkspace().notificationCenter().addObserver(this, NSWorkspaceWillSleepNotification, nullptr,
+                                                                  [weak](const NSNotification& note) {
+                                                                    if (auto self = weak.lock())
+                                                                      self->machineWillSleepNotification(note);
+                                                                  });
 }
 
 void VLSettingMgr::removeNotificationObservers() {

@@ -16,7 +16,7 @@ std::int64_t VLSettingSideBarController::numberOfRowsInTableView(NSTableView&) {
 }
 
 std::shared_ptr<NSView> VLSettingSideBarController::tableViewViewForTableColumn(NSTableView&, NSTableColumn*,
-                                                                        std::int64_t row) {
+                                                                                std::int64_t row) {
   auto cell = VLSettingSideBarCellView::initWithFrame({});
   if (row >= 0 && row < static_cast<std::int64_t>(items_.size()))
     if (auto tab = items_[static_cast<std::size_t>(row)]->tab()) cell->setCellInfo(tab->info());

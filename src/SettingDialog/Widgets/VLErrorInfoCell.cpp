@@ -50,7 +50,8 @@ void VLErrorInfoCell::drawWithFrame(NSRect cellFrame, NSView* controlView) {
   double imageWidth = 0;
   if (infoImage_) {
     NSSize size = infoImage_->size();
-    context.drawImage(*infoImage_, NSMakeRect(content.minX(), content.minY() + kImageTopOffset, size.width, size.height));
+    context.drawImage(*infoImage_,
+                      NSMakeRect(content.minX(), content.minY() + kImageTopOffset, size.width, size.height));
     imageWidth = size.width;
   }
   if (auto info = cellInfo()) {

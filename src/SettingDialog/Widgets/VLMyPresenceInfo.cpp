@@ -12,19 +12,29 @@ struct PresenceLook {
 
 PresenceLook lookFor(std::int32_t presence, std::int32_t status) {
   switch (presence) {
-    case 1: return {"NewUI_Chats_Presence_Away", "Away"};
+    case 1:
+      return {"NewUI_Chats_Presence_Away", "Away"};
     case 2:
       switch (status) {
-        case 2: return {"NewUI_Chats_Presence_InCalendar", "LN_In_Calendar_Event_69117"};
-        case 3: return {"NewUI_Chats_Presence_Call", "LN_In_Call_Label_64477"};
-        case 4: return {"NewUI_Chats_Presence_InMeeting", "LN_Presenting_93139"};
-        default: return {"NewUI_Chats_Presence_InMeeting", "LN_In_Velt_Meeting_Label_19901"};
+        case 2:
+          return {"NewUI_Chats_Presence_InCalendar", "LN_In_Calendar_Event_69117"};
+        case 3:
+          return {"NewUI_Chats_Presence_Call", "LN_In_Call_Label_64477"};
+        case 4:
+          return {"NewUI_Chats_Presence_InMeeting", "LN_Presenting_93139"};
+        default:
+          return {"NewUI_Chats_Presence_InMeeting", "LN_In_Velt_Meeting_Label_19901"};
       }
-    case 3: return {"NewUI_Chats_Presence_Active", "Available"};
-    case 4: return {"NewUI_Chats_Presence_DND", "LN_Do_Not_Disturb_19901"};
-    case 5: return {"NewUI_Chats_Presence_Busy", "LN_Meetinglist_Busy_317027"};
-    case 6: return {"NewUI_Chats_Presence_OOO", "LN_Out_of_Office_351920"};
-    default: return {"NewUI_Chats_Presence_Offline", "LN_Offline_19901"};
+    case 3:
+      return {"NewUI_Chats_Presence_Active", "Available"};
+    case 4:
+      return {"NewUI_Chats_Presence_DND", "LN_Do_Not_Disturb_19901"};
+    case 5:
+      return {"NewUI_Chats_Presence_Busy", "LN_Meetinglist_Busy_317027"};
+    case 6:
+      return {"NewUI_Chats_Presence_OOO", "LN_Out_of_Office_351920"};
+    default:
+      return {"NewUI_Chats_Presence_Offline", "LN_Offline_19901"};
   }
 }
 }  // namespace
@@ -34,8 +44,8 @@ VLMyPresenceInfo::VLMyPresenceInfo(std::int32_t presence, std::int32_t status) {
   statusDescription_ = localizedString(look.textKey);
   presenceImage_ = resourceSvgImage(look.icon);
   std::string plan = localizedString(VLSTPTHelper::isPaidUser() ? "Pro" : "Basic");
-  accessibilityString_ =
-      "Velt, " + VLSTPTHelper::userName().value_or(std::string()) + ", " + statusDescription_ + ", " + plan + " account";
+  accessibilityString_ = "Velt, " + VLSTPTHelper::userName().value_or(std::string()) + ", " + statusDescription_ +
+                         ", " + plan + " account";
 }
 
 std::string VLMyPresenceInfo::statusDescription() const {

@@ -59,7 +59,7 @@ void VLNewFolderPanel::initSubView() {
   });
 
   std::map<std::string, std::shared_ptr<NSView>> views = {
-      {"detailField", detailField_}, {"nameField", nameField_},       {"warningField", warningField_},
+      {"detailField", detailField_},   {"nameField", nameField_},       {"warningField", warningField_},
       {"cancelButton", cancelButton_}, {"createButton", createButton_},
   };
   for (const char* name : {"detailField", "nameField", "warningField", "cancelButton", "createButton"}) {

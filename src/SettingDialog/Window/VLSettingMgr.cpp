@@ -128,9 +128,9 @@ void VLSettingMgr::loadWindow() {
   // The tabs ask the window that is built.
   VLSettingTabRegisterCenter::shared()->setSettingWindow(std::static_pointer_cast<IVLSettingWindow>(strongSelf(this)));
   const double e = languageExtraWidth_, W = kWindowBaseWidth + e, H = kWindowHeight;
-  auto panel = VLUnsharablePanel::make(
-      NSMakeRect(0, 0, W, H), NSWindowStyleMaskTitled | NSWindowStyleMaskClosable |
-                                  NSWindowStyleMaskMiniaturizable | NSWindowStyleMaskResizable);
+  auto panel =
+      VLUnsharablePanel::make(NSMakeRect(0, 0, W, H), NSWindowStyleMaskTitled | NSWindowStyleMaskClosable |
+                                                          NSWindowStyleMaskMiniaturizable | NSWindowStyleMaskResizable);
   contentView_ = VLSettingWindowContentView::initWithFrame(NSMakeRect(0, 0, W, H));
   contentView_->setAutoresizingMask(NSViewWidthSizable | NSViewHeightSizable);
   panel->setContentView(contentView_);
@@ -287,12 +287,18 @@ void VLSettingMgr::showSettingWithType(VLSettingPageType type, const nlohmann::j
     if (auto tab = router.singletonForProtocol<IVLSettingVirtualTab>()) (tab.get()->*call)();
   };
   switch (route.step) {
-    case VLSettingPageStep::Show: return showWithTabID(page->tabID, anchor);
-    case VLSettingPageStep::ShowWithoutAnchor: return showWithTabID(page->tabID);
-    case VLSettingPageStep::ShowVB: return video(&IVLSettingVirtualTab::showVB);
-    case VLSettingPageStep::ShowFilters: return video(&IVLSettingVirtualTab::showFilters);
-    case VLSettingPageStep::ShowAvatar: return video(&IVLSettingVirtualTab::showAvatar);
-    case VLSettingPageStep::ShowVirtualEffects: return video(&IVLSettingVirtualTab::showVirtualEffects);
+    case VLSettingPageStep::Show:
+      return showWithTabID(page->tabID, anchor);
+    case VLSettingPageStep::ShowWithoutAnchor:
+      return showWithTabID(page->tabID);
+    case VLSettingPageStep::ShowVB:
+      return video(&IVLSettingVirtualTab::showVB);
+    case VLSettingPageStep::ShowFilters:
+      return video(&IVLSettingVirtualTab::showFilters);
+    case VLSettingPageStep::ShowAvatar:
+      return video(&IVLSettingVirtualTab::showAvatar);
+    case VLSettingPageStep::ShowVirtualEffects:
+      return video(&IVLSettingVirtualTab::showVirtualEffects);
     case VLSettingPageStep::ShowUnmuteAudioPrivacy:
       showWithTabID(page->tabID);
       if (auto tab = router.singletonForProtocol<IVLSettingMeetingTab>()) tab->showUnmuteAudioPrivacyView();

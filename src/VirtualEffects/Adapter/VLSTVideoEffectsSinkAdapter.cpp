@@ -61,7 +61,9 @@ void broadcast(F&& call) {
   VLRouterCenter::shared().posterForProtocol<VLSTRealisticAvatarProtocol>().post(std::forward<F>(call));
 }
 void post(const char* name, nlohmann::json userInfo) {
-  onMain([name, info = std::move(userInfo)] { NSNotificationCenter::defaultCenter().postNotificationName(name, nullptr, info); });
+  onMain([name, info = std::move(userInfo)] {
+    NSNotificationCenter::defaultCenter().postNotificationName(name, nullptr, info);
+  });
 }
 nlohmann::json downloaded(std::int64_t result, std::int32_t type, std::int32_t index, int cate) {
   return {{"result", result}, {"type", type}, {"index", index}, {"cate", cate}};
@@ -69,10 +71,14 @@ nlohmann::json downloaded(std::int64_t result, std::int32_t type, std::int32_t i
 // Lip colour, moustache and eyebrows as the notes number them.
 int noteCategory(ps::PSStudioEffectCategory category) {
   switch (category) {
-    case 1: return 4;
-    case 2: return 2;
-    case 3: return 3;
-    default: return -1;
+    case 1:
+      return 4;
+    case 2:
+      return 2;
+    case 3:
+      return 3;
+    default:
+      return -1;
   }
 }
 void postVideoNote(const Bsk::CStringT<char>& path, const char* key, std::optional<std::int32_t> error) {
@@ -136,7 +142,8 @@ void VLSTVideoEffectsSinkAdapter::OnVirtualBkgndCheckDuplicateAddResult(std::int
                                                                         const Bsk::CStringT<char>& sha256,
                                                                         const Bsk::CStringT<char>& trackID) {
   onMain([duplicate = result == 1, path = filePath.str(), digest = sha256.str(), track = trackID.str()] {
-    withManager([&](IVLSTVirtualEffectsMgr& m) { m.onVirtualBkgndCheckDuplicateAddResult(duplicate, path, digest, track); });
+    withManager(
+        [&](IVLSTVirtualEffectsMgr& m) { m.onVirtualBkgndCheckDuplicateAddResult(duplicate, path, digest, track); });
   });
 }
 void VLSTVideoEffectsSinkAdapter::OnVirtualBkgndDownloadResult(const Bsk::CStringT<char>& itemID, std::int32_t result) {
@@ -240,8 +247,8 @@ void VLSTVideoEffectsSinkAdapter::OnPhotorealisticAvatarPreviewStyleDownloaded(s
     broadcast([result](VLSTRealisticAvatarProtocol& t) { t.onPhotorealisticAvatarPreviewStyleDownloaded(result); });
   });
 }
-void VLSTVideoEffectsSinkAdapter::OnPhotorealisticAvatarPreviewGarmentDownloaded(std::uint32_t result,
-                                                                                 const ps::PS3dAvatarElement* elementID) {
+void VLSTVideoEffectsSinkAdapter::OnPhotorealisticAvatarPreviewGarmentDownloaded(
+    std::uint32_t result, const ps::PS3dAvatarElement* elementID) {
   if (!elementID) return;
   onMain([result, id = *elementID] {
     broadcast([&](VLSTRealisticAvatarProtocol& t) { t.onPhotorealisticAvatarPreviewGarmentDownloaded(result, id); });

@@ -48,13 +48,13 @@ class VLSTVideoEffectsSinkAdapter : public NSObject, public IVLPSEffectsSink {
   void OnThumbError(const Bsk::CStringT<char>& itemID, std::int32_t error, std::int32_t errorCode) override;
   void OnVideoPlayError(const Bsk::CStringT<char>& itemID, std::int32_t error, std::int32_t errorCode) override;
   void OnVirtualBkgndCheckDuplicateAddResult(std::int32_t result, const Bsk::CStringT<char>& filePath,
-                                                     const Bsk::CStringT<char>& sha256,
-                                                     const Bsk::CStringT<char>& trackID) override;
+                                             const Bsk::CStringT<char>& sha256,
+                                             const Bsk::CStringT<char>& trackID) override;
   void OnVirtualBkgndDownloadResult(const Bsk::CStringT<char>& itemID, std::int32_t result) override;
   void OnFilterDataDownloaded(const ps::PSVideoFilterSingleConfig* filter, std::int32_t status) override;
   void OnFilterListChanged() override;
   void OnStudioEffectDataDownloaded(ps::PSStudioEffectCategory category, const ps::PSStudioEffectSingleConfig* config,
-                                            std::int32_t status) override;
+                                    std::int32_t status) override;
   void On3dAvatarConfigChanged(ps::PSScene scene, const ps::PS3dAvatarConfig* currentConfig, bool mandatory) override;
   void On3dAvatarDownloaded(const ps::AvatarId* avatarID, std::int32_t isCustom, std::int32_t status) override;
   void OnCustom3dAvatarElementDownloaded(const ps::PS3dAvatarElement* element, std::int32_t status) override;
@@ -71,7 +71,7 @@ class VLSTVideoEffectsSinkAdapter : public NSObject, public IVLPSEffectsSink {
   void OnPhotorealisticAvatarApplyFailed(std::uint32_t reason) override;
   void OnPhotorealisticAvatarPreviewStyleDownloaded(std::uint32_t result) override;
   void OnPhotorealisticAvatarPreviewGarmentDownloaded(std::uint32_t result,
-                                                              const ps::PS3dAvatarElement* elementID) override;
+                                                      const ps::PS3dAvatarElement* elementID) override;
   void OnPhotorealisticAvatarImageModerationChecked() override;
   void OnUploadPhotorealisticAvatarPhoto(bool success) override;
   void OnDeviceHDEnabledStatusChanged(ps::PSScene scene, std::int32_t currentEnable, bool mandatory) override;
@@ -82,7 +82,7 @@ class VLSTVideoEffectsSinkAdapter : public NSObject, public IVLPSEffectsSink {
   void OnMirrorMyVideoEnabledStatusChanged(ps::PSScene scene, std::int32_t currentEnable, bool mandatory) override;
   void OnVideoModelDownloaded(const Bsk::CStringT<char>& modelID, std::int32_t success) override;
   void OnBioInfoVerifyStatusChanged(const Bsk::CStringT<char>& cameraID,
-                                            const ps::PSBioInfoVerifyStatusInfo* statusInfo) override;
+                                    const ps::PSBioInfoVerifyStatusInfo* statusInfo) override;
   void OnBioInfoVerifyInternalError(const Bsk::CStringT<char>& cameraID,
-                                            const ps::PSBioInfoVerifyErrorInfo* errorInfo) override;
+                                    const ps::PSBioInfoVerifyErrorInfo* errorInfo) override;
 };

@@ -2,10 +2,10 @@
 
 #include "App/VLMTSettingProtocol.h"
 #include "AppKit/NSView.h"
+#include "Egret/BskVideoEffects.h"
 #include "Egret/IBskConfAPI.h"
 #include "Egret/IBskConfContext.h"
 #include "Egret/IBskVideoAPI.h"
-#include "Egret/BskVideoEffects.h"
 #include "Egret/VLConfHelper.h"
 #include "Egret/VLConfSession.h"
 #include "Egret/VQConfHelper.h"
@@ -35,14 +35,22 @@ IBskConfContext* VLVEConferenceBackend::instanceContext() {
 
 const char* VLVEConferenceBackend::capabilityOperationName(VLVECapability capability) const {
   switch (capability) {
-    case VLVECapability::BlurBackground: return "CanSupportBlurVirtualBackground";
-    case VLVECapability::SmartBackground: return "CanSupportSmartVirtualBackground";
-    case VLVECapability::SmartVideoBackground: return "CanSupportSmartVirtualBackgroundVideo";
-    case VLVECapability::GreenVideoBackground: return "CanSupportGreenVirtualBackgroundVideo";
-    case VLVECapability::AvatarEffect: return "CanSupport3DAvatarEffect";
-    case VLVECapability::Filters: return "CanSupportFaceMakeup";
-    case VLVECapability::PortraitLighting: return "CanSupportPortraitLighting";
-    case VLVECapability::PoseCorrection: return "CanSupportPoseCorrection";
+    case VLVECapability::BlurBackground:
+      return "CanSupportBlurVirtualBackground";
+    case VLVECapability::SmartBackground:
+      return "CanSupportSmartVirtualBackground";
+    case VLVECapability::SmartVideoBackground:
+      return "CanSupportSmartVirtualBackgroundVideo";
+    case VLVECapability::GreenVideoBackground:
+      return "CanSupportGreenVirtualBackgroundVideo";
+    case VLVECapability::AvatarEffect:
+      return "CanSupport3DAvatarEffect";
+    case VLVECapability::Filters:
+      return "CanSupportFaceMakeup";
+    case VLVECapability::PortraitLighting:
+      return "CanSupportPortraitLighting";
+    case VLVECapability::PoseCorrection:
+      return "CanSupportPoseCorrection";
   }
   return "";
 }
@@ -72,23 +80,36 @@ std::optional<std::int64_t> VLVEConferenceBackend::policySwitch(VLVEPolicySwitch
       if (!helper) return std::nullopt;
       return helper->isDeepfakeEffectsDisabled() ? 1 : 0;
     }
-    default: break;
+    default:
+      break;
   }
   auto* context = VLConfHelper::getConfContext();
   if (!context) return std::nullopt;
   switch (which) {
-    case VLVEPolicySwitch::VirtualBackgroundForced: return context->IsVideoVirtualBkgndForced();
-    case VLVEPolicySwitch::VideoBackground: return context->IsDynamicVideoVirtualBkgndEnabled();
-    case VLVEPolicySwitch::GeneratedBackground: return context->IsGenerativeAIVBEnabled();
-    case VLVEPolicySwitch::Avatar: return context->Is3DAvatarEnabled();
-    case VLVEPolicySwitch::AnimalAvatar: return context->IsAnimal3DAvatarEnabled();
-    case VLVEPolicySwitch::CustomAvatar: return context->IsCustom3DAvatarEnabled();
-    case VLVEPolicySwitch::Filters: return context->IsFaceMakeupEnabled();
-    case VLVEPolicySwitch::FiltersLocked: return context->IsFaceMakeupLocked();
-    case VLVEPolicySwitch::StudioEffects: return context->IsStudioEffectsEnabled();
-    case VLVEPolicySwitch::PhotoGeneratedAvatar: return context->IsPhotoGenerationAvatarEnabled();
-    case VLVEPolicySwitch::AddBackgroundVisible: return context->IsAddVirtualBkgndVisible();
-    default: return std::nullopt;
+    case VLVEPolicySwitch::VirtualBackgroundForced:
+      return context->IsVideoVirtualBkgndForced();
+    case VLVEPolicySwitch::VideoBackground:
+      return context->IsDynamicVideoVirtualBkgndEnabled();
+    case VLVEPolicySwitch::GeneratedBackground:
+      return context->IsGenerativeAIVBEnabled();
+    case VLVEPolicySwitch::Avatar:
+      return context->Is3DAvatarEnabled();
+    case VLVEPolicySwitch::AnimalAvatar:
+      return context->IsAnimal3DAvatarEnabled();
+    case VLVEPolicySwitch::CustomAvatar:
+      return context->IsCustom3DAvatarEnabled();
+    case VLVEPolicySwitch::Filters:
+      return context->IsFaceMakeupEnabled();
+    case VLVEPolicySwitch::FiltersLocked:
+      return context->IsFaceMakeupLocked();
+    case VLVEPolicySwitch::StudioEffects:
+      return context->IsStudioEffectsEnabled();
+    case VLVEPolicySwitch::PhotoGeneratedAvatar:
+      return context->IsPhotoGenerationAvatarEnabled();
+    case VLVEPolicySwitch::AddBackgroundVisible:
+      return context->IsAddVirtualBkgndVisible();
+    default:
+      return std::nullopt;
   }
 }
 
@@ -96,14 +117,22 @@ std::optional<std::int64_t> VLVEConferenceBackend::capability(VLVECapability whi
   auto* api = videoApi();
   if (!api) return std::nullopt;
   switch (which) {
-    case VLVECapability::BlurBackground: return api->CanSupportBlurVirtualBackground(kCapabilityOption);
-    case VLVECapability::SmartBackground: return api->CanSupportSmartVirtualBackground(kCapabilityOption);
-    case VLVECapability::SmartVideoBackground: return api->CanSupportSmartVirtualBackgroundVideo(kCapabilityOption);
-    case VLVECapability::GreenVideoBackground: return api->CanSupportGreenVirtualBackgroundVideo(kCapabilityOption);
-    case VLVECapability::AvatarEffect: return api->CanSupport3DAvatarEffect(kCapabilityOption);
-    case VLVECapability::Filters: return api->CanSupportFaceMakeup(kCapabilityOption);
-    case VLVECapability::PortraitLighting: return api->CanSupportPortraitLighting(kCapabilityOption);
-    case VLVECapability::PoseCorrection: return api->CanSupportPoseCorrection(kCapabilityOption);
+    case VLVECapability::BlurBackground:
+      return api->CanSupportBlurVirtualBackground(kCapabilityOption);
+    case VLVECapability::SmartBackground:
+      return api->CanSupportSmartVirtualBackground(kCapabilityOption);
+    case VLVECapability::SmartVideoBackground:
+      return api->CanSupportSmartVirtualBackgroundVideo(kCapabilityOption);
+    case VLVECapability::GreenVideoBackground:
+      return api->CanSupportGreenVirtualBackgroundVideo(kCapabilityOption);
+    case VLVECapability::AvatarEffect:
+      return api->CanSupport3DAvatarEffect(kCapabilityOption);
+    case VLVECapability::Filters:
+      return api->CanSupportFaceMakeup(kCapabilityOption);
+    case VLVECapability::PortraitLighting:
+      return api->CanSupportPortraitLighting(kCapabilityOption);
+    case VLVECapability::PoseCorrection:
+      return api->CanSupportPoseCorrection(kCapabilityOption);
   }
   return std::nullopt;
 }
@@ -141,7 +170,7 @@ std::optional<VLVEBackgroundSetting> VLVEConferenceBackend::backgroundSetting() 
   BskVideoBkgndSetting stored;
   api->GetVideoBkgndSetting(stored);
   return VLVEBackgroundSetting{stored.bkg_type_, stored.path_.str(), stored.is_smart_, stored.color_r_,
-                               stored.color_g_,   stored.color_b_,     stored.color_a_};
+                               stored.color_g_,  stored.color_b_,    stored.color_a_};
 }
 
 std::optional<std::int64_t> VLVEConferenceBackend::cartoonAvatarCount() {
@@ -272,7 +301,8 @@ bool VLVEConferenceBackend::updateBackgroundSetting(const std::function<void(VLV
   return true;
 }
 
-std::optional<VLVirtualEffectsBackend::BackgroundRecord> VLVEConferenceBackend::addBackgroundImage(const ImageAdd& add) {
+std::optional<VLVirtualEffectsBackend::BackgroundRecord> VLVEConferenceBackend::addBackgroundImage(
+    const ImageAdd& add) {
   auto* list = VLConfHelper::getVBApi();
   if (!list) return std::nullopt;
   return copyOf(list->AddVirtualBkgndImage(add.path, add.name, add.copy, "", add.kind, add.eventID, 0, add.isVBGen));

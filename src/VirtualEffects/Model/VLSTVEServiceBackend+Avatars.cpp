@@ -3,11 +3,11 @@
 #include "Avatar/Editor/VLSTHumanAvatarEditorCopy.h"
 #include "Avatar/VLSTRealisticAvatarHelper.h"
 #include "Base/VLSettingHelper.h"
-#include "Starling/VLRouterCenter.h"
-#include "SettingsServiceClient/VLPSAppMgr.h"
-#include "SettingsServiceClient/VLPSMgr.h"
 #include "Egret/VLConfSession.h"
 #include "Egret/VQConfHelper.h"
+#include "SettingsServiceClient/VLPSAppMgr.h"
+#include "SettingsServiceClient/VLPSMgr.h"
+#include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Model/VLSTVEServiceBackend.h"
 #include "ps/IPSVideo3dAvatarConfig.h"
 #include "ps/IPSVideoAgent.h"
@@ -72,7 +72,9 @@ bool VLSTVEAvatarTileStore::hasRealisticStore() {
   return VLSTRealisticAvatarHelper::shared()->getPhotorealisticAvatarDataMgr() != nullptr;
 }
 
-void VLSTVEAvatarTileStore::removeRealistic(const Id& id) { VLSTRealisticAvatarHelper::shared()->removeAvatarWithId(&id); }
+void VLSTVEAvatarTileStore::removeRealistic(const Id& id) {
+  VLSTRealisticAvatarHelper::shared()->removeAvatarWithId(&id);
+}
 
 void VLSTVEAvatarTileStore::removeInOrder(bool selected, const std::function<void()>& remove) {
   auto manager = VLRouterCenter::shared().singletonForProtocol<Manager>();
@@ -157,7 +159,8 @@ std::vector<const void*> VLSTVEServiceBackend::animalAvatarRecords() {
   if (!config) return records;
   // Read signed, so a count below 1 lists nothing.
   auto count = static_cast<std::int32_t>(config->GetAnimal3dAvatarCount());
-  for (std::int32_t i = 0; i < count; ++i) records.push_back(config->GetAnimal3dAvatarAt(static_cast<std::uint32_t>(i)));
+  for (std::int32_t i = 0; i < count; ++i)
+    records.push_back(config->GetAnimal3dAvatarAt(static_cast<std::uint32_t>(i)));
   return records;
 }
 

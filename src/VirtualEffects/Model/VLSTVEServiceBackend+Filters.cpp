@@ -143,9 +143,12 @@ std::optional<int> VLSTVEServiceBackend::askFilterData(VLVEDataQuestion question
   if (!config) return std::nullopt;
   ps::PSVideoFilterSingleConfig filter{type, index};
   switch (question) {
-    case VLVEDataQuestion::Ready: return config->IsVideoFilterReady(filter);
-    case VLVEDataQuestion::Downloading: return config->NeedDownloadVideoFilter(filter);
-    case VLVEDataQuestion::Download: return config->DownloadVideoFilter(filter);
+    case VLVEDataQuestion::Ready:
+      return config->IsVideoFilterReady(filter);
+    case VLVEDataQuestion::Downloading:
+      return config->NeedDownloadVideoFilter(filter);
+    case VLVEDataQuestion::Download:
+      return config->DownloadVideoFilter(filter);
   }
   return std::nullopt;
 }

@@ -16,9 +16,12 @@ ps::IPSVideoStudioEffectConfig* config() {
 
 std::int32_t VLSTStudioEffectsBackend::category(VLStudioEffect effect) {
   switch (effect) {
-    case VLStudioEffect::Lip: return 1;
-    case VLStudioEffect::Moustache: return 2;
-    case VLStudioEffect::Eyebrows: return 3;
+    case VLStudioEffect::Lip:
+      return 1;
+    case VLStudioEffect::Moustache:
+      return 2;
+    case VLStudioEffect::Eyebrows:
+      return 3;
   }
   return -1;
 }
@@ -79,9 +82,12 @@ std::optional<int> VLSTStudioEffectsBackend::askData(VLStudioEffectDataQuestion 
   style.opacity = 0;
   style.customFlag = 0;
   switch (question) {
-    case VLStudioEffectDataQuestion::Ready: return c->IsStudioEffectDataReady(style);
-    case VLStudioEffectDataQuestion::Downloading: return c->IsStudioEffectDataDownloading(style);
-    case VLStudioEffectDataQuestion::Download: return c->DownloadStudioEffectData(style);
+    case VLStudioEffectDataQuestion::Ready:
+      return c->IsStudioEffectDataReady(style);
+    case VLStudioEffectDataQuestion::Downloading:
+      return c->IsStudioEffectDataDownloading(style);
+    case VLStudioEffectDataQuestion::Download:
+      return c->DownloadStudioEffectData(style);
   }
   return std::nullopt;
 }

@@ -10,13 +10,13 @@
 #include "ps/IPSMediaClient.h"
 #include "ps/IPSRenderMgr.h"
 #include "ps/IPSVideo3dAvatarConfig.h"
-#include "ps/IPSVideoBkgndConfig.h"
-#include "ps/IPSVideoFilterConfig.h"
-#include "ps/IPSVideoPhotorealisticAvatarConfig.h"
 #include "ps/IPSVideoAgent.h"
+#include "ps/IPSVideoBkgndConfig.h"
 #include "ps/IPSVideoConfig.h"
 #include "ps/IPSVideoDeviceController.h"
 #include "ps/IPSVideoDeviceMgr.h"
+#include "ps/IPSVideoFilterConfig.h"
+#include "ps/IPSVideoPhotorealisticAvatarConfig.h"
 #include "ps/IPSWebAgentAPI.h"
 
 namespace {
@@ -35,20 +35,26 @@ ps::IPSVideoDeviceMgr* videoDeviceMgr() {
 }
 }  // namespace
 
-const void* VLSTVEServiceBackend::eventSender() const {
-  return VLPSMgr::sceneContextForScene(VLPSSceneDefault).get();
-}
+const void* VLSTVEServiceBackend::eventSender() const { return VLPSMgr::sceneContextForScene(VLPSSceneDefault).get(); }
 
 const char* VLSTVEServiceBackend::capabilityOperationName(VLVECapability capability) const {
   switch (capability) {
-    case VLVECapability::BlurBackground: return "CanSupportBlurVirtualBackground";
-    case VLVECapability::SmartBackground: return "CanSupportSmartVirtualBackground";
-    case VLVECapability::SmartVideoBackground: return "CanSupportSmartVideoVirtualBackground";
-    case VLVECapability::GreenVideoBackground: return "CanSupportGreenVideoVirtualBackground";
-    case VLVECapability::AvatarEffect: return "CanSupport3DAvatarEffect";
-    case VLVECapability::Filters: return "CanSupportFaceMakeup";
-    case VLVECapability::PortraitLighting: return "CanSupportPortraitLighting";
-    case VLVECapability::PoseCorrection: return "CanSupportPoseCorrection";
+    case VLVECapability::BlurBackground:
+      return "CanSupportBlurVirtualBackground";
+    case VLVECapability::SmartBackground:
+      return "CanSupportSmartVirtualBackground";
+    case VLVECapability::SmartVideoBackground:
+      return "CanSupportSmartVideoVirtualBackground";
+    case VLVECapability::GreenVideoBackground:
+      return "CanSupportGreenVideoVirtualBackground";
+    case VLVECapability::AvatarEffect:
+      return "CanSupport3DAvatarEffect";
+    case VLVECapability::Filters:
+      return "CanSupportFaceMakeup";
+    case VLVECapability::PortraitLighting:
+      return "CanSupportPortraitLighting";
+    case VLVECapability::PoseCorrection:
+      return "CanSupportPoseCorrection";
   }
   return "";
 }
@@ -58,28 +64,44 @@ std::optional<std::int64_t> VLSTVEServiceBackend::policySwitch(VLVEPolicySwitch 
   auto* context = app ? app->ipsContext() : nullptr;
   if (!context) return std::nullopt;
   switch (which) {
-    case VLVEPolicySwitch::VirtualBackground: return context->IsVideoVirtualBkgndEnabled(kScene);
-    case VLVEPolicySwitch::VirtualBackgroundLocked: return context->IsVideoVirtualBkgndLocked(kScene);
-    case VLVEPolicySwitch::VirtualBackgroundForced: return context->IsVideoVirtualBkgndForced(kScene);
-    case VLVEPolicySwitch::VideoBackground: return context->IsDynamicVideoVirtualBkgndEnabled(kScene);
-    case VLVEPolicySwitch::GeneratedBackground: return context->IsGenerativeAIVBEnabled(kScene);
-    case VLVEPolicySwitch::Avatar: return context->Is3DAvatarEnabled(kScene);
-    case VLVEPolicySwitch::AnimalAvatar: return context->IsAnimal3DAvatarEnabled(kScene);
-    case VLVEPolicySwitch::CustomAvatar: return context->IsCustom3DAvatarEnabled(kScene);
-    case VLVEPolicySwitch::Filters: return context->IsVideoFilterEnabled(kScene);
-    case VLVEPolicySwitch::StudioEffects: return context->IsStudioEffectEnabled(kScene);
-    case VLVEPolicySwitch::PoseCorrection: return context->IsPoseCorrectionEnabled(kScene);
-    case VLVEPolicySwitch::PhotorealisticAvatar: return context->IsPhotorealisticAvatarEnabled(kScene);
+    case VLVEPolicySwitch::VirtualBackground:
+      return context->IsVideoVirtualBkgndEnabled(kScene);
+    case VLVEPolicySwitch::VirtualBackgroundLocked:
+      return context->IsVideoVirtualBkgndLocked(kScene);
+    case VLVEPolicySwitch::VirtualBackgroundForced:
+      return context->IsVideoVirtualBkgndForced(kScene);
+    case VLVEPolicySwitch::VideoBackground:
+      return context->IsDynamicVideoVirtualBkgndEnabled(kScene);
+    case VLVEPolicySwitch::GeneratedBackground:
+      return context->IsGenerativeAIVBEnabled(kScene);
+    case VLVEPolicySwitch::Avatar:
+      return context->Is3DAvatarEnabled(kScene);
+    case VLVEPolicySwitch::AnimalAvatar:
+      return context->IsAnimal3DAvatarEnabled(kScene);
+    case VLVEPolicySwitch::CustomAvatar:
+      return context->IsCustom3DAvatarEnabled(kScene);
+    case VLVEPolicySwitch::Filters:
+      return context->IsVideoFilterEnabled(kScene);
+    case VLVEPolicySwitch::StudioEffects:
+      return context->IsStudioEffectEnabled(kScene);
+    case VLVEPolicySwitch::PoseCorrection:
+      return context->IsPoseCorrectionEnabled(kScene);
+    case VLVEPolicySwitch::PhotorealisticAvatar:
+      return context->IsPhotorealisticAvatarEnabled(kScene);
     case VLVEPolicySwitch::DeepfakeEffectsDisabled: {
       auto* deepfake = context->GetDeepfakeConfig();
       if (!deepfake) return std::nullopt;
       return deepfake->IsVideoEffectsDisabled();
     }
-    case VLVEPolicySwitch::BackgroundDeletable: return context->IsVirtualBkgndDeletable(kScene);
-    case VLVEPolicySwitch::AddBackgroundEnabled: return context->IsAddVirtualBkgndEnabled(kScene);
-    case VLVEPolicySwitch::AddBackgroundVisible: return context->IsAddVirtualBkgndVisible(kScene);
+    case VLVEPolicySwitch::BackgroundDeletable:
+      return context->IsVirtualBkgndDeletable(kScene);
+    case VLVEPolicySwitch::AddBackgroundEnabled:
+      return context->IsAddVirtualBkgndEnabled(kScene);
+    case VLVEPolicySwitch::AddBackgroundVisible:
+      return context->IsAddVirtualBkgndVisible(kScene);
     case VLVEPolicySwitch::FiltersLocked:
-    case VLVEPolicySwitch::PhotoGeneratedAvatar: return std::nullopt;
+    case VLVEPolicySwitch::PhotoGeneratedAvatar:
+      return std::nullopt;
   }
   return std::nullopt;
 }
@@ -89,14 +111,22 @@ std::optional<std::int64_t> VLSTVEServiceBackend::capability(VLVECapability whic
   auto* client = app ? app->ipsMediaClient() : nullptr;
   if (!client) return std::nullopt;
   switch (which) {
-    case VLVECapability::BlurBackground: return client->IsSupportBlurVirtualBackground(kCapabilityOption);
-    case VLVECapability::SmartBackground: return client->IsSupportSmartVirtualBackground(kCapabilityOption);
-    case VLVECapability::SmartVideoBackground: return client->IsSupportSmartVideoVirtualBackground(kCapabilityOption);
-    case VLVECapability::GreenVideoBackground: return client->IsSupportGreenVideoVirtualBackground(kCapabilityOption);
-    case VLVECapability::AvatarEffect: return client->IsSupport3DAvatarEffect(kCapabilityOption);
-    case VLVECapability::Filters: return client->IsSupportFaceMakeup(kCapabilityOption);
-    case VLVECapability::PortraitLighting: return client->IsSupportPortraitLighting();
-    case VLVECapability::PoseCorrection: return client->IsSupportPoseCorrection(kCapabilityOption);
+    case VLVECapability::BlurBackground:
+      return client->IsSupportBlurVirtualBackground(kCapabilityOption);
+    case VLVECapability::SmartBackground:
+      return client->IsSupportSmartVirtualBackground(kCapabilityOption);
+    case VLVECapability::SmartVideoBackground:
+      return client->IsSupportSmartVideoVirtualBackground(kCapabilityOption);
+    case VLVECapability::GreenVideoBackground:
+      return client->IsSupportGreenVideoVirtualBackground(kCapabilityOption);
+    case VLVECapability::AvatarEffect:
+      return client->IsSupport3DAvatarEffect(kCapabilityOption);
+    case VLVECapability::Filters:
+      return client->IsSupportFaceMakeup(kCapabilityOption);
+    case VLVECapability::PortraitLighting:
+      return client->IsSupportPortraitLighting();
+    case VLVECapability::PoseCorrection:
+      return client->IsSupportPoseCorrection(kCapabilityOption);
   }
   return std::nullopt;
 }
@@ -123,10 +153,10 @@ std::optional<VLVEAppearanceState> VLSTVEServiceBackend::appearanceState() {
   auto app = appMgr();
   auto* config = app ? app->ipsVideoConfig() : nullptr;
   if (!config) return std::nullopt;
-  return VLVEAppearanceState{config->IsLightAdaptionEnabled(kScene, nullptr),
-                             config->IsAutoLightAdaptionEnabled(kScene, nullptr),
-                             config->IsFaceBeautyEnabled(kScene, nullptr), config->IsVideoModelDownloaded("pose_correction"),
-                             config->IsPoseCorrectionEnabled(kScene, nullptr)};
+  return VLVEAppearanceState{
+      config->IsLightAdaptionEnabled(kScene, nullptr), config->IsAutoLightAdaptionEnabled(kScene, nullptr),
+      config->IsFaceBeautyEnabled(kScene, nullptr), config->IsVideoModelDownloaded("pose_correction"),
+      config->IsPoseCorrectionEnabled(kScene, nullptr)};
 }
 
 // Without the background configuration the service stands for a default
@@ -137,8 +167,8 @@ std::optional<VLVEBackgroundSetting> VLSTVEServiceBackend::backgroundSetting() {
   if (!backgrounds) return VLVEBackgroundSetting{};
   auto stored = backgrounds->GetVBConfig(kScene, nullptr);
   const auto& color = stored.pickColor.color;
-  return VLVEBackgroundSetting{stored.type,  stored.path.str(), stored.greenScreen != 0, color.red,
-                               color.green, color.blue,        color.alpha};
+  return VLVEBackgroundSetting{stored.type, stored.path.str(), stored.greenScreen != 0, color.red, color.green,
+                               color.blue,  color.alpha};
 }
 
 std::optional<std::int64_t> VLSTVEServiceBackend::cartoonAvatarCount() {

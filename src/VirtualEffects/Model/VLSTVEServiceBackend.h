@@ -108,5 +108,4 @@ class VLSTVEServiceBackend : public VLVirtualEffectsBackend {
   const char* customAvatarInterfaceMissing() override;
   std::optional<std::int32_t> avatarSettingValue() override;
   void saveAvatarSetting(std::int32_t type, std::int32_t index, std::int32_t value) override;
-
 };

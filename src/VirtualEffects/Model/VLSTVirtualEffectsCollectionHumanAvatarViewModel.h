@@ -9,7 +9,6 @@
 #include "Avatar/Editor/VLSTHumanAvatarEditorCopy.h"
 #include "Avatar/VLSTRealisticAvatarHelper.h"
 #include "Helper/VLSTRealisticAvatarProtocol.h"
-#include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 #include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemAvatarModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsHumanAvatarSection.h"
@@ -20,8 +19,7 @@ extern template class VLVirtualEffectsAvatarTile<VLSTVirtualEffectsCopy>;
 extern template class VLVirtualEffectsHumanAvatarSection<VLSTVirtualEffectsCopy>;
 
 // The main process's avatar tile.
-class VLSTVirtualEffectsCollectionViewAvatarItem final
-    : public VLVirtualEffectsAvatarTile<VLSTVirtualEffectsCopy> {};
+class VLSTVirtualEffectsCollectionViewAvatarItem final : public VLVirtualEffectsAvatarTile<VLSTVirtualEffectsCopy> {};
 
 // The main process's own avatars: the settings service's 3D-avatar
 // configuration of scene 1 and the bus to the meeting processes.

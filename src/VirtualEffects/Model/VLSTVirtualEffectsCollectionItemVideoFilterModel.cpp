@@ -1,6 +1,5 @@
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVideoFilterModel.h"
 
-
 std::shared_ptr<VLSTVirtualEffectsCollectionItemVideoFilterModel>
 VLSTVirtualEffectsCollectionItemVideoFilterModel::initWithFaceMakeupItem(const void* record) {
   if (!record) return nullptr;

@@ -2,15 +2,14 @@
 
 #include "Base/VLSettingLog.h"
 #include "Base/VLSingleton.h"
+#include "Kestrel/VLXProcEventBus.h"
 #include "Kestrel/VLXProcValueReceiver.h"
 #include "SettingAPI/IVLSettingWindow.h"
 #include "SettingAPI/VLSettingPageNumbers.h"
 #include "Starling/VLRouterCenter.h"
-#include "Kestrel/VLXProcEventBus.h"
-#include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVBModel.h"
-#include "VirtualEffects/View/VLSTVirtualEffectsViewController.h"
 #include "VirtualEffects/VLSTVirtualEffectsCopy.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsViewController.h"
 
 namespace {
 const char* const kDisableMirrorKey = "meeting/video/vb/disable-mirror";
@@ -20,8 +19,8 @@ const char* const kEnableAlphaMaskKey = "meeting/video/vb/enable-alpha-mask";
 
 bool anyTrue(const std::shared_ptr<VLXProcValueReceiver>& receiver) {
   return receiver && receiver->any([](const nlohmann::json& value) {
-           return value.is_boolean() ? value.get<bool>() : value.is_number() && value.get<double>() != 0;
-         });
+    return value.is_boolean() ? value.get<bool>() : value.is_number() && value.get<double>() != 0;
+  });
 }
 }  // namespace
 

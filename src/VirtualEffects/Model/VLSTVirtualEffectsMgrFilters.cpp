@@ -54,8 +54,8 @@ void VLSTVirtualEffectsMgr::resetStudioEffectSetting() { backend().clearStudioEf
 
 VLVirtualEffectsMgrCore::AppliedFilter VLSTVirtualEffectsMgr::prepareAppliedFilter(std::int32_t type,
                                                                                    std::int32_t index) {
-  auto model = VLSTVirtualEffectsCollectionItemVideoFilterModel::initWithFaceMakeupItem(
-      backend().filterRecord(type, index));
+  auto model =
+      VLSTVirtualEffectsCollectionItemVideoFilterModel::initWithFaceMakeupItem(backend().filterRecord(type, index));
   if (!model) return AppliedFilter::Missing;
   if (model->dataReady()) return AppliedFilter::Ready;
   model->startDownloadData();

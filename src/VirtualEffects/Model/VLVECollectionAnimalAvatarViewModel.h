@@ -11,8 +11,7 @@ extern template class VLVirtualEffectsAnimalAvatarSection<VLVirtualEffectsCopy>;
 
 // The meeting process's animal avatars: the face-makeup list of kind 5 of
 // the conference video API.
-class VLVECollectionAnimalAvatarViewModel
-    : public VLVirtualEffectsAnimalAvatarSection<VLVirtualEffectsCopy> {
+class VLVECollectionAnimalAvatarViewModel : public VLVirtualEffectsAnimalAvatarSection<VLVirtualEffectsCopy> {
  public:
   using VLVirtualEffectsAnimalAvatarSection::VLVirtualEffectsAnimalAvatarSection;
   static std::shared_ptr<VLVECollectionAnimalAvatarViewModel> make(

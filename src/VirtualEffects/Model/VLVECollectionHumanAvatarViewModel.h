@@ -9,18 +9,17 @@
 #include "Avatar/Editor/VLHumanAvatarEditorCopy.h"
 #include "Avatar/VLRealisticAvatarHelper.h"
 #include "Egret/VLRealisticAvatarProtocol.h"
-#include "VirtualEffects/VLVirtualEffectsCopy.h"
 #include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLVECollectionItemAvatarModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsHumanAvatarSection.h"
+#include "VirtualEffects/VLVirtualEffectsCopy.h"
 
 // Made once, in VLVirtualEffectsCopy.cpp.
 extern template class VLVirtualEffectsAvatarTile<VLVirtualEffectsCopy>;
 extern template class VLVirtualEffectsHumanAvatarSection<VLVirtualEffectsCopy>;
 
 // The meeting process's avatar tile.
-class VLVirtualEffectsCollectionViewAvatarItem final
-    : public VLVirtualEffectsAvatarTile<VLVirtualEffectsCopy> {};
+class VLVirtualEffectsCollectionViewAvatarItem final : public VLVirtualEffectsAvatarTile<VLVirtualEffectsCopy> {};
 
 // The meeting process's own avatars: the conference video API of the
 // current session, the meeting window's reactions, the shared conference helper.

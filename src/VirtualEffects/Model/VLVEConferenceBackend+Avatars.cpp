@@ -6,8 +6,8 @@
 #include "Egret/VLConfHelper.h"
 #include "Egret/VLConfSession.h"
 #include "Egret/VLUserHelper.h"
-#include "Starling/VLRouterCenter.h"
 #include "Egret/VQConfHelper.h"
+#include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Common/VLVEConferenceBackend.h"
 
 namespace {

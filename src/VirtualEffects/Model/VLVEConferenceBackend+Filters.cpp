@@ -49,8 +49,7 @@ IBskVideoDeviceController* VLVEConferenceBackend::videoDeviceController(const st
   return render ? render->GetVideoDeviceController() : nullptr;
 }
 
-void VLVEConferenceBackend::reflectRotate(const std::shared_ptr<NSView>& renderView,
-                                          const vl_log::FunctionField& log) {
+void VLVEConferenceBackend::reflectRotate(const std::shared_ptr<NSView>& renderView, const vl_log::FunctionField& log) {
   auto* api = videoApi();
   if (!api) {
     VLSettingLogIn(log, "[VLVirtualEffectsMgr] IBskVideoAPI is nil");
@@ -154,9 +153,12 @@ std::optional<int> VLVEConferenceBackend::askFilterData(VLVEDataQuestion questio
   auto* data = api ? api->GetFaceMakeupDataAPI() : nullptr;
   if (!data) return std::nullopt;
   switch (question) {
-    case VLVEDataQuestion::Ready: return data->IsItemDataReady(type, index);
-    case VLVEDataQuestion::Downloading: return data->NeedDownloadItem(type, index);
-    case VLVEDataQuestion::Download: return data->DownloadItem(type, index);
+    case VLVEDataQuestion::Ready:
+      return data->IsItemDataReady(type, index);
+    case VLVEDataQuestion::Downloading:
+      return data->NeedDownloadItem(type, index);
+    case VLVEDataQuestion::Download:
+      return data->DownloadItem(type, index);
   }
   return std::nullopt;
 }

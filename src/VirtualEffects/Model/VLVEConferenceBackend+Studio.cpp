@@ -18,18 +18,24 @@ IBskFaceMakeupDataAPI* faceMakeupApi() {
 
 std::int32_t VLVEStudioEffectsBackend::category(VLStudioEffect effect) {
   switch (effect) {
-    case VLStudioEffect::Lip: return 0;
-    case VLStudioEffect::Moustache: return 1;
-    case VLStudioEffect::Eyebrows: return 2;
+    case VLStudioEffect::Lip:
+      return 0;
+    case VLStudioEffect::Moustache:
+      return 1;
+    case VLStudioEffect::Eyebrows:
+      return 2;
   }
   return -1;
 }
 
 std::int32_t VLVEStudioEffectsBackend::listKind(VLStudioEffect effect) {
   switch (effect) {
-    case VLStudioEffect::Lip: return 4;
-    case VLStudioEffect::Moustache: return 2;
-    case VLStudioEffect::Eyebrows: return 3;
+    case VLStudioEffect::Lip:
+      return 4;
+    case VLStudioEffect::Moustache:
+      return 2;
+    case VLStudioEffect::Eyebrows:
+      return 3;
   }
   return -1;
 }
@@ -58,7 +64,7 @@ bool VLVEStudioEffectsBackend::writeRecord(std::int32_t key, const VLStudioEffec
 }
 
 std::optional<std::vector<velt_data::FaceMakeupItem_s>> VLVEStudioEffectsBackend::styles(VLStudioEffect effect,
-                                                                                        bool needsConfContext) {
+                                                                                         bool needsConfContext) {
   if (needsConfContext && !VLConfHelper::getConfContext()) return std::nullopt;
   auto* data = faceMakeupApi();
   if (!data) return std::nullopt;
@@ -68,7 +74,8 @@ std::optional<std::vector<velt_data::FaceMakeupItem_s>> VLVEStudioEffectsBackend
   std::vector<velt_data::FaceMakeupItem_s> out;
   auto count = data->GetItemCount(kind);
   for (std::int32_t i = 0; i < count; ++i)
-    if (const auto* item = data->GetItemAt(kind, i)) out.push_back({item->type, item->index, item->thumbPath, item->name});
+    if (const auto* item = data->GetItemAt(kind, i))
+      out.push_back({item->type, item->index, item->thumbPath, item->name});
   return out;
 }
 
@@ -77,9 +84,12 @@ std::optional<int> VLVEStudioEffectsBackend::askData(VLStudioEffectDataQuestion 
   auto* data = faceMakeupApi();
   if (!data) return std::nullopt;
   switch (question) {
-    case VLStudioEffectDataQuestion::Ready: return data->IsItemDataReady(type, index);
-    case VLStudioEffectDataQuestion::Downloading: return data->NeedDownloadItem(type, index);
-    case VLStudioEffectDataQuestion::Download: return data->DownloadItem(type, index);
+    case VLStudioEffectDataQuestion::Ready:
+      return data->IsItemDataReady(type, index);
+    case VLStudioEffectDataQuestion::Downloading:
+      return data->NeedDownloadItem(type, index);
+    case VLStudioEffectDataQuestion::Download:
+      return data->DownloadItem(type, index);
   }
   return std::nullopt;
 }

@@ -21,11 +21,11 @@
 #include "VirtualEffects/Model/VLVirtualEffectsAvatarSectionParts.h"
 #include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsSectionHeader.h"
-#include "VirtualEffects/View/VLVECollectionViewBannerItem.h"
+#include "VirtualEffects/View/VLSTVEAvatarTileStore.h"
 #include "VirtualEffects/View/VLVEAvatarTileStore.h"
 #include "VirtualEffects/View/VLVEAvatarWindowMaskView.h"
+#include "VirtualEffects/View/VLVECollectionViewBannerItem.h"
 #include "VirtualEffects/View/VLVECollectionViewUnloginAvatarItem.h"
-#include "VirtualEffects/View/VLSTVEAvatarTileStore.h"
 #include "VirtualEffects/View/VLVirtualEffectsAvatarTile.h"
 #include "VirtualEffects/View/VLVirtualEffectsSwitchView.h"
 
@@ -103,7 +103,8 @@ class VLVirtualEffectsAnimalAvatarSection : public Copy::SectionBase {
 
   // Beside the cartoon section the header only names the list to a screen reader.
   std::shared_ptr<VLContentSupplementaryView> header() {
-    auto view = VLVESectionTitleHeader(humanAvatarEnable_ ? std::string() : localizedString("LN_VirtualAvatars_326342"));
+    auto view =
+        VLVESectionTitleHeader(humanAvatarEnable_ ? std::string() : localizedString("LN_VirtualAvatars_326342"));
     view->setIdentifier(VLClassName<VLContentSupplementaryView>);
     if (humanAvatarEnable_) view->titleLabel()->setAccessibilityLabel("animal avatars");
     return view;
@@ -171,7 +172,9 @@ class VLVirtualEffectsAnimalAvatarSection : public Copy::SectionBase {
   }
 
   bool get3DAvatarSettingPersist() { return Copy::backend().avatarSettingPersist(); }
-  void onToggleApplyAllFutureMettings(NSButton& sender) { Copy::backend().setAvatarSettingPersist(sender.state() == 1); }
+  void onToggleApplyAllFutureMettings(NSButton& sender) {
+    Copy::backend().setAvatarSettingPersist(sender.state() == 1);
+  }
 
   void onFaceMakeupDataDownloaded(const NSNotification& note) {
     if (!isWindowVisible()) return;

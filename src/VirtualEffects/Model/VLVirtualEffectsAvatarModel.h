@@ -155,7 +155,7 @@ class VLVirtualEffectsAvatarModel : public Copy::ItemModel {
 
  private:
   static std::shared_ptr<VLVirtualEffectsAvatarModel> make(std::int64_t kind, std::int32_t type, std::int32_t index,
-                                                         const std::string& thumb) {
+                                                           const std::string& thumb) {
     auto model = std::make_shared<VLVirtualEffectsAvatarModel>();
     model->setType(type);
     model->setIndex(index);
@@ -169,13 +169,16 @@ class VLVirtualEffectsAvatarModel : public Copy::ItemModel {
     if (!backend.hasAvatarInterface()) return false;
     auto asked = static_cast<VLVEDataQuestion>(question);
     switch (itemType_) {
-      case kVLVEAvatarCreate: return nonZero(backend.avatarDefaultParts(asked));
+      case kVLVEAvatarCreate:
+        return nonZero(backend.avatarDefaultParts(asked));
       case kVLVEAvatarAnimal:
         return nonZero(backend.animalAvatarData(asked, static_cast<std::int32_t>(this->type()), this->index()));
       case kVLVEAvatarCartoon:
         return nonZero(backend.customAvatarData(asked, custom3DAvatarId_.type, custom3DAvatarId_.index));
-      case kVLVEAvatarRealistic: return askRealistic(question);
-      default: return question == Question::Ready;
+      case kVLVEAvatarRealistic:
+        return askRealistic(question);
+      default:
+        return question == Question::Ready;
     }
   }
   // The avatar's data and the video model it needs.
@@ -183,11 +186,13 @@ class VLVirtualEffectsAvatarModel : public Copy::ItemModel {
     auto helper = Copy::RealisticAvatars::shared();
     const Id* id = &photorealisticAvatarId_;
     switch (question) {
-      case Question::Ready: return helper->isAvatarDataReady(id) && helper->isVideoModelDownloaded();
+      case Question::Ready:
+        return helper->isAvatarDataReady(id) && helper->isVideoModelDownloaded();
       case Question::Downloading:
         return helper->isDownloadingAvatar(id) || (this->isSelected() && helper->isVideoModelDownloading());
       case Question::Download: {
-        bool model = helper->isVideoModelDownloaded() || helper->isVideoModelDownloading() || helper->downloadVideoModel();
+        bool model =
+            helper->isVideoModelDownloaded() || helper->isVideoModelDownloading() || helper->downloadVideoModel();
         if (helper->isAvatarDataReady(id) || helper->isDownloadingAvatar(id)) return model;
         bool avatar = helper->downloadAvatar(id);
         return model && avatar;

@@ -68,7 +68,8 @@ std::shared_ptr<Model> VLVEAvatarNoneTile() {
 }
 
 template <class Model>
-std::shared_ptr<Model> VLVEAvatarItemAt(const std::vector<std::shared_ptr<Model>>& items, const NSIndexPath& indexPath) {
+std::shared_ptr<Model> VLVEAvatarItemAt(const std::vector<std::shared_ptr<Model>>& items,
+                                        const NSIndexPath& indexPath) {
   if (indexPath.item < 0 || indexPath.item >= static_cast<std::int64_t>(items.size())) return nullptr;
   return items[static_cast<std::size_t>(indexPath.item)];
 }

@@ -42,7 +42,9 @@ class VLVirtualEffectsFilterSection : public Copy::SectionBase {
   static constexpr VLVirtualEffectsScene kSceneHostPage = 3;
 
   using Base::Base;
-  ~VLVirtualEffectsFilterSection() override { NSNotificationCenter::defaultCenter().removeObserver(this, kFaceMakeupDataDownloaded); }
+  ~VLVirtualEffectsFilterSection() override {
+    NSNotificationCenter::defaultCenter().removeObserver(this, kFaceMakeupDataDownloaded);
+  }
 
   template <class Section>
   static std::shared_ptr<Section> makeSection(const std::shared_ptr<VLContentCollectionView>& collectionView) {
@@ -50,7 +52,8 @@ class VLVirtualEffectsFilterSection : public Copy::SectionBase {
     std::weak_ptr<Section> weak = section;
     NSNotificationCenter::defaultCenter().addObserver(section.get(), kFaceMakeupDataDownloaded, nullptr,
                                                       [weak](const NSNotification& note) {
-                                                        if (auto self = weak.lock()) self->onFaceMakeupDataDownloaded(note);
+                                                        if (auto self = weak.lock())
+                                                          self->onFaceMakeupDataDownloaded(note);
                                                       });
     return section;
   }
@@ -115,7 +118,8 @@ class VLVirtualEffectsFilterSection : public Copy::SectionBase {
     view->reset();
     view->titleButton()->setTitle(localizedString("LN_Apply_189569"));
     auto& toggle = view->roundSwitch();
-    toggle->setAccessibilityLabel(localizedString("LN_Apply_189569") + ", " + localizedString("LN_VideoFilters_1319141"));
+    toggle->setAccessibilityLabel(localizedString("LN_Apply_189569") + ", " +
+                                  localizedString("LN_VideoFilters_1319141"));
     toggle->setState(isVideoFilterSettingPersist() ? 1 : 0);
     std::weak_ptr<VLVirtualEffectsFilterSection> weak =
         std::static_pointer_cast<VLVirtualEffectsFilterSection>(this->shared_from_this());

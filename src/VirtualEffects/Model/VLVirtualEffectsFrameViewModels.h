@@ -8,9 +8,9 @@
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsSectionHeader.h"
-#include "VirtualEffects/View/VLVirtualEffectsFrameTiles.h"
 #include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 #include "VirtualEffects/VLVirtualEffectsCopy.h"
+#include "VirtualEffects/View/VLVirtualEffectsFrameTiles.h"
 
 // The page's first two sections, one tile each: they place and size the
 // tile and its header; the tiles and the manager do the rest.
@@ -32,7 +32,7 @@ class VLVirtualEffectsVideoSettingViewModel : public Copy::SectionBase {
     return item;
   }
   std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind,
-                                                           const NSIndexPath& indexPath) override {
+                                                            const NSIndexPath& indexPath) override {
     (void)indexPath;
     if (kind == NSCollectionElementKindSectionHeader) return HeadView::template make<HeadView>();
     return std::make_shared<NSView>();
@@ -73,7 +73,7 @@ class VLVirtualEffectsAppearanceViewModel : public Copy::SectionBase {
     return item;
   }
   std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind,
-                                                           const NSIndexPath& indexPath) override {
+                                                            const NSIndexPath& indexPath) override {
     (void)indexPath;
     if (kind != NSCollectionElementKindSectionHeader) return std::make_shared<NSView>();
     return VLVESectionTitleHeader(localizedString("LN_Appearance_643379"));
@@ -108,7 +108,8 @@ class VLVECollectionAppearanceViewModel : public VLVirtualEffectsAppearanceViewM
  public:
   using VLVirtualEffectsAppearanceViewModel::VLVirtualEffectsAppearanceViewModel;
 };
-class VLSTVirtualEffectsCollectionAppearanceViewModel : public VLVirtualEffectsAppearanceViewModel<VLSTVirtualEffectsCopy> {
+class VLSTVirtualEffectsCollectionAppearanceViewModel
+    : public VLVirtualEffectsAppearanceViewModel<VLSTVirtualEffectsCopy> {
  public:
   using VLVirtualEffectsAppearanceViewModel::VLVirtualEffectsAppearanceViewModel;
 };

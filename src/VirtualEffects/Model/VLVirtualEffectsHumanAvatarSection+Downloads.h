@@ -19,23 +19,23 @@ void VLVirtualEffectsHumanAvatarSection<Copy>::onVideoModelDownloaded(bool succe
 }
 
 template <class Copy>
-void VLVirtualEffectsHumanAvatarSection<Copy>::applyPhotorealisticAvatarPassively(
-    const std::shared_ptr<Model>& tile) {
+void VLVirtualEffectsHumanAvatarSection<Copy>::applyPhotorealisticAvatarPassively(const std::shared_ptr<Model>& tile) {
   if (!isPackageInstalled()) VLSettingLog("avatar plugins not installed, start download");
   auto weak = weakSelf();
   std::weak_ptr<Model> weakTile = tile;
   std::weak_ptr<VLContentCollectionView> weakView = this->collectionView();
   // This path always has the page's window as parent.
-  checkPackage(collectionWindow(), true,
-               [weak, weakTile] {
-                 auto self = weak.lock();
-                 auto item = weakTile.lock();
-                 if (self && item) self->save3DAvatarSettingPassivelyWithModel(item);
-               },
-               [weak, weakView] {
-                 if (auto self = weak.lock()) self->reloadData();
-                 if (auto view = weakView.lock()) view->reloadData();
-               });
+  checkPackage(
+      collectionWindow(), true,
+      [weak, weakTile] {
+        auto self = weak.lock();
+        auto item = weakTile.lock();
+        if (self && item) self->save3DAvatarSettingPassivelyWithModel(item);
+      },
+      [weak, weakView] {
+        if (auto self = weak.lock()) self->reloadData();
+        if (auto view = weakView.lock()) view->reloadData();
+      });
 }
 
 template <class Copy>
@@ -73,16 +73,17 @@ void VLVirtualEffectsHumanAvatarSection<Copy>::onCustom3DAvatarAllElementsInAvat
   auto weak = weakSelf();
   std::weak_ptr<Model> weakTile = found;
   std::weak_ptr<VLContentCollectionView> weakView = this->collectionView();
-  checkPackage(promptParent(), false,
-               [weak, weakTile] {
-                 auto self = weak.lock();
-                 auto item = weakTile.lock();
-                 if (self && item) self->saveHumanAvatarSettingWithItem(item);
-               },
-               [weak, weakView] {
-                 if (auto self = weak.lock()) self->reloadData();
-                 if (auto view = weakView.lock()) view->reloadData();
-               });
+  checkPackage(
+      promptParent(), false,
+      [weak, weakTile] {
+        auto self = weak.lock();
+        auto item = weakTile.lock();
+        if (self && item) self->saveHumanAvatarSettingWithItem(item);
+      },
+      [weak, weakView] {
+        if (auto self = weak.lock()) self->reloadData();
+        if (auto view = weakView.lock()) view->reloadData();
+      });
 }
 
 template <class Copy>

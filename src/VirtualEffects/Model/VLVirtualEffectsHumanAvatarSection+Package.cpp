@@ -22,8 +22,8 @@ void checkPackage(const std::shared_ptr<NSWindow>& parent, bool videoModelPath, 
   auto prompt = prompts ? prompts->dialogueForType(VLDownloadDialogueTypeAvatar) : nullptr;
   if (!prompt) return;
   prompt->downloadInWindow(parent, nullptr,
-                           [videoModelPath, onInstalled = std::move(onInstalled),
-                            onFailed = std::move(onFailed)](VLDownloadResult result, NSErrorPtr) {
+                           [videoModelPath, onInstalled = std::move(onInstalled), onFailed = std::move(onFailed)](
+                               VLDownloadResult result, NSErrorPtr) {
                              auto code = static_cast<unsigned long>(result);
                              if (videoModelPath)
                                VLSettingLog("download plugin result:%lu", code);

@@ -22,11 +22,11 @@
 #include "VirtualEffects/Model/VLVirtualEffectsAvatarSectionParts.h"
 #include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsSectionHeader.h"
-#include "VirtualEffects/View/VLVECollectionViewBannerItem.h"
+#include "VirtualEffects/View/VLSTVEAvatarTileStore.h"
 #include "VirtualEffects/View/VLVEAvatarTileStore.h"
 #include "VirtualEffects/View/VLVEAvatarWindowMaskView.h"
+#include "VirtualEffects/View/VLVECollectionViewBannerItem.h"
 #include "VirtualEffects/View/VLVECollectionViewUnloginAvatarItem.h"
-#include "VirtualEffects/View/VLSTVEAvatarTileStore.h"
 #include "VirtualEffects/View/VLVirtualEffectsAvatarTile.h"
 #include "VirtualEffects/View/VLVirtualEffectsSwitchView.h"
 
@@ -50,9 +50,7 @@ class VLVirtualEffectsHumanAvatarSection
       public Copy::AvatarEditorDelegate,
       public VLVideoEventProtocol,
       public Copy::RealisticAvatarEvents,
-      public VLVirtualEffectsAvatarItemDelegate<
-          VLVirtualEffectsAvatarTile<Copy>,
-          typename Copy::AvatarModel> {
+      public VLVirtualEffectsAvatarItemDelegate<VLVirtualEffectsAvatarTile<Copy>, typename Copy::AvatarModel> {
  public:
   using Base = typename Copy::SectionBase;
   using Model = typename Copy::AvatarModel;
@@ -235,14 +233,15 @@ class VLVirtualEffectsHumanAvatarSection
     }
     auto weak = weakSelf();
     std::weak_ptr<VLContentCollectionView> weakView = this->collectionView();
-    checkPackage(promptParent(), false,
-                 [weak, item] {
-                   if (auto self = weak.lock()) self->saveHumanAvatarSettingWithItem(item);
-                 },
-                 [weak, weakView] {
-                   if (auto self = weak.lock()) self->reloadData();
-                   if (auto view = weakView.lock()) view->reloadData();
-                 });
+    checkPackage(
+        promptParent(), false,
+        [weak, item] {
+          if (auto self = weak.lock()) self->saveHumanAvatarSettingWithItem(item);
+        },
+        [weak, weakView] {
+          if (auto self = weak.lock()) self->reloadData();
+          if (auto view = weakView.lock()) view->reloadData();
+        });
   }
 
   // After a user choice or a finished download.
@@ -264,14 +263,15 @@ class VLVirtualEffectsHumanAvatarSection
       return;
     }
     auto weak = weakSelf();
-    checkPackage(promptParent(), false,
-                 [weak, avatarID] {
-                   auto self = weak.lock();
-                   if (!self) return;
-                   self->humanAvatarMgr()->showHumanAvatarWindow(self->collectionWindow(), avatarID, self->scene());
-                   self->showAvatarWindowMaskIfNeeded();
-                 },
-                 [] {});
+    checkPackage(
+        promptParent(), false,
+        [weak, avatarID] {
+          auto self = weak.lock();
+          if (!self) return;
+          self->humanAvatarMgr()->showHumanAvatarWindow(self->collectionWindow(), avatarID, self->scene());
+          self->showAvatarWindowMaskIfNeeded();
+        },
+        [] {});
   }
   void collectionViewAvatarItemShowHumanAvatarWindow(Tile&, const std::shared_ptr<Model>& model) override {
     if (model) showHumanAvatarWindow(model->custom3DAvatarId());
@@ -343,7 +343,9 @@ class VLVirtualEffectsHumanAvatarSection
   void onCustom3DAvatarAllElementsInDefaultComponentDownloaded(const NSNotification& note);
 
   bool get3DAvatarSettingPersist() { return Copy::backend().avatarSettingPersist(); }
-  void onToggleApplyAllFutureMettings(NSButton& sender) { Copy::backend().setAvatarSettingPersist(sender.state() == 1); }
+  void onToggleApplyAllFutureMettings(NSButton& sender) {
+    Copy::backend().setAvatarSettingPersist(sender.state() == 1);
+  }
 
  private:
   std::shared_ptr<Manager> manager() const { return VLRouterCenter::shared().singletonForProtocol<Manager>(); }

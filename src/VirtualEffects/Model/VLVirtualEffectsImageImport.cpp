@@ -128,7 +128,8 @@ std::optional<std::string> resizeImageProportionally(const std::shared_ptr<NSIma
     return std::nullopt;
   }
   VLSettingLog("[%s] resizeImageProportionally from (%lf x %lf) to (%lf x %lf), path: %s", name, w, h,
-               static_cast<double>(newWidth), static_cast<double>(newHeight), VLLogger::rotatePIINSString(path).c_str());
+               static_cast<double>(newWidth), static_cast<double>(newHeight),
+               VLLogger::rotatePIINSString(path).c_str());
   return path;
 }
 

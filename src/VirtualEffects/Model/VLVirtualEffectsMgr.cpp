@@ -7,10 +7,9 @@
 #include "Kestrel/VLXProcEventBus.h"
 #include "SettingAPI/VLSettingPageNumbers.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/VLVirtualEffectsCopy.h"
 #include "VirtualEffects/Model/VLVECollectionItemVBModel.h"
-#include "VirtualEffects/View/VLVirtualEffectsViewController.h"
 #include "VirtualEffects/VLVirtualEffectsCopy.h"
+#include "VirtualEffects/View/VLVirtualEffectsViewController.h"
 
 namespace {
 const char* const kShowWithPageTypePath = "setting/show-with-page-type";
@@ -74,8 +73,8 @@ void VLVirtualEffectsMgr::applyAvatarFromToast(std::int32_t type, std::int32_t i
   if (auto manager = VLRouterCenter::shared().singletonForProtocol<IVLVirtualEffectsMgr>())
     manager->save3DAvatarSetting(&setting);
   VLXProcEventBus::toPTBus()->publishCallToPath(
-      kShowWithPageTypePath, {{"pageType", static_cast<unsigned>(VLSettingPageTypeAvatar)},
-                              {"windowLevel", kWindowLevelDefault}});
+      kShowWithPageTypePath,
+      {{"pageType", static_cast<unsigned>(VLSettingPageTypeAvatar)}, {"windowLevel", kWindowLevelDefault}});
 }
 
 IVLVirtualEffectsMgrBase::ItemModel VLVirtualEffectsMgr::makeVBModel(

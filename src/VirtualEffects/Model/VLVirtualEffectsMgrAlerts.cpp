@@ -39,13 +39,12 @@ void fillAvatarAlert(VLAlertPanel& panel, const char* title, const char* descrip
   panel.setImageIcon("");
   panel.setMessageText(localizedString(title));
   panel.setInfomationText(localizedString(description));
-  panel.addButtonWithTitle(
-      localizedString("Close"),
-      VLAlertPanel::ActionBlock([onClose = std::move(onClose)](VLAlertPanel&, bool* close) {
-        if (onClose) onClose();
-        *close = true;
-      }),
-      true, kButtonDirection);
+  panel.addButtonWithTitle(localizedString("Close"),
+                           VLAlertPanel::ActionBlock([onClose = std::move(onClose)](VLAlertPanel&, bool* close) {
+                             if (onClose) onClose();
+                             *close = true;
+                           }),
+                           true, kButtonDirection);
   panel.setEscBlock(VLAlertPanel::ActionBlock([](VLAlertPanel&, bool* close) { *close = true; }));
   bringForward(panel);
 }
@@ -62,8 +61,8 @@ bool VLVirtualEffectsMgrCore::checkPopFaceLegalAlertIfNeed() {
   if (avatarLegalAlert_ && avatarLegalAlert_->isVisible()) return true;
   if (!avatarLegalAlert_) {
     avatarLegalAlert_ = makePanel();
-    auto weak = std::weak_ptr<VLVirtualEffectsMgrCore>(
-        std::static_pointer_cast<VLVirtualEffectsMgrCore>(shared_from_this()));
+    auto weak =
+        std::weak_ptr<VLVirtualEffectsMgrCore>(std::static_pointer_cast<VLVirtualEffectsMgrCore>(shared_from_this()));
     auto answer = [weak](bool agreed) {
       return VLAlertPanel::ActionBlock([weak, agreed](VLAlertPanel&, bool* close) {
         *close = true;
@@ -107,8 +106,8 @@ bool VLVirtualEffectsMgrCore::canAutoApplyAvatarButNotAgreeLegal() {
 void VLVirtualEffectsMgrCore::showAvatarApplyFailedAlert() {
   VLSettingLog("showAvatarApplyFailedAlert (PT)");
   if (!avatarApplyFailedAlert_) avatarApplyFailedAlert_ = makePanel();
-  fillAvatarAlert(*avatarApplyFailedAlert_, "LN_RA_Apply_Failed_Title_1107967", "LN_RA_Apply_Failed_Description_1107967",
-                  nullptr);
+  fillAvatarAlert(*avatarApplyFailedAlert_, "LN_RA_Apply_Failed_Title_1107967",
+                  "LN_RA_Apply_Failed_Description_1107967", nullptr);
 }
 
 void VLVirtualEffectsMgrCore::closeAvatarApplyFailedAlert() { closeIfVisible(avatarApplyFailedAlert_); }

@@ -173,7 +173,8 @@ bool VLVirtualEffectsMgrCore::deleteVBItemWithModel(const ItemModel& item) {
   bool removed = backend_.removeBackground(path).value_or(false);
   if (removed) {
     reloadDataIfNeed();
-    VLSettingLog("[%s] Successfully removed VB item: %s", className().c_str(), VLLogger::rotatePIINSString(path).c_str());
+    VLSettingLog("[%s] Successfully removed VB item: %s", className().c_str(),
+                 VLLogger::rotatePIINSString(path).c_str());
   } else {
     VLSettingLog("[%s] Failed to remove VB item: %s", className().c_str(), VLLogger::rotatePIINSString(path).c_str());
   }

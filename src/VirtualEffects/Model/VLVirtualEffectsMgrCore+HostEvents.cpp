@@ -60,8 +60,7 @@ void VLVirtualEffectsMgrCore::onVideoEffectsDisabledForDeepfakeChanged(bool disa
 
 void VLVirtualEffectsMgrCore::onCustom3DAvatarDataUpdated() {
   if (!reloadVEUICall_) {
-    std::weak_ptr<VLVirtualEffectsMgrCore> weak =
-        std::static_pointer_cast<VLVirtualEffectsMgrCore>(shared_from_this());
+    std::weak_ptr<VLVirtualEffectsMgrCore> weak = std::static_pointer_cast<VLVirtualEffectsMgrCore>(shared_from_this());
     reloadVEUICall_ = std::make_unique<VLDelayCall>(kAvatarReloadDelay, [weak] {
       if (auto manager = weak.lock()) manager->reloadDataIfNeed();
     });
@@ -108,10 +107,12 @@ void VLVirtualEffectsMgrCore::noteVBVideoNote(const NSNotification& note) {
   VLSettingLog("[%s] %s", className().c_str(), VLLogger::rotatePIINSString(note.userInfo.dump()).c_str());
   auto error = static_cast<int>(integerValue(note.userInfo, "VideoError"));
   if (auto path = stringValue(note.userInfo, "kVLVBThumbError")) {
-    VLSettingLog("[%s] VB thumb error: %d, path: %s", className().c_str(), error, VLLogger::rotatePIINSString(*path).c_str());
+    VLSettingLog("[%s] VB thumb error: %d, path: %s", className().c_str(), error,
+                 VLLogger::rotatePIINSString(*path).c_str());
     removeVBItemWithPath(*path);
   } else if (auto played = stringValue(note.userInfo, "kVLVBPlayError")) {
-    VLSettingLog("[%s] VB play error: %d, path: %s", className().c_str(), error, VLLogger::rotatePIINSString(*played).c_str());
+    VLSettingLog("[%s] VB play error: %d, path: %s", className().c_str(), error,
+                 VLLogger::rotatePIINSString(*played).c_str());
     removeVBItemWithPath(*played);
   }
 }

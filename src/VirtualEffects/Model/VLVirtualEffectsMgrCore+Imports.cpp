@@ -142,23 +142,23 @@ void VLVirtualEffectsMgrCore::addVappVBImage(const std::string& path, const std:
   VLSettingLog("[%s] %s", className().c_str(), VLLogger::rotatePIINSString(path).c_str());
   if (path.empty() || eventID.empty() || !backend_.backgroundRecords()) return;
   auto weak = weakSelf(this);
-  dispatch_async(dispatch_get_global_queue(DISPATCH_QUEUE_PRIORITY_DEFAULT, 0), [weak, path, imageName, isVBGen,
-                                                                                 eventID] {
-    auto self = weak.lock();
-    if (!self) return;
-    std::shared_ptr<NSImage> thumbnail;
-    auto resized = self->checkAndResolveSizeImage(path, &thumbnail);
-    dispatch_async(dispatch_get_main_queue(), [weak, path, imageName, isVBGen, eventID, resized, thumbnail] {
-      auto manager = weak.lock();
-      if (!manager) return;
-      // An import that stops before the host hears of it still gets its answer.
-      if (!thumbnail || !manager->backend_.backgroundRecords()) return manager->answerVapp(0, eventID);
-      VLVirtualEffectsBackend::ImageAdd add{resized.value_or(path), imageName, !resized, 1, eventID, isVBGen};
-      if (auto record = manager->backend_.addBackgroundImage(add))
-        if (auto model = manager->makeVBModel(*record)) manager->saveVBSettingWithItem(model);
-      manager->reloadDataIfNeed();
-    });
-  });
+  dispatch_async(
+      dispatch_get_global_queue(DISPATCH_QUEUE_PRIORITY_DEFAULT, 0), [weak, path, imageName, isVBGen, eventID] {
+        auto self = weak.lock();
+        if (!self) return;
+        std::shared_ptr<NSImage> thumbnail;
+        auto resized = self->checkAndResolveSizeImage(path, &thumbnail);
+        dispatch_async(dispatch_get_main_queue(), [weak, path, imageName, isVBGen, eventID, resized, thumbnail] {
+          auto manager = weak.lock();
+          if (!manager) return;
+          // An import that stops before the host hears of it still gets its answer.
+          if (!thumbnail || !manager->backend_.backgroundRecords()) return manager->answerVapp(0, eventID);
+          VLVirtualEffectsBackend::ImageAdd add{resized.value_or(path), imageName, !resized, 1, eventID, isVBGen};
+          if (auto record = manager->backend_.addBackgroundImage(add))
+            if (auto model = manager->makeVBModel(*record)) manager->saveVBSettingWithItem(model);
+          manager->reloadDataIfNeed();
+        });
+      });
 }
 
 bool VLVirtualEffectsMgrCore::addVappVBVideo(const std::string& path) {
@@ -169,7 +169,8 @@ bool VLVirtualEffectsMgrCore::addVappVBVideo(const std::string& path) {
   }
   if (!backend_.backgroundRecords()) return false;
   if (!backend_.addBackgroundVideo(path)) {
-    VLSettingLog("[%s] -vb- the item is nil, add failed: %s", className().c_str(), VLLogger::rotatePIINSString(path).c_str());
+    VLSettingLog("[%s] -vb- the item is nil, add failed: %s", className().c_str(),
+                 VLLogger::rotatePIINSString(path).c_str());
     return false;
   }
   return true;

@@ -39,11 +39,15 @@ bool VLVirtualEffectsMgrCore::isVideoVBEnable() {
     if (auto* app = helper->getPTAppApi(); app && app->IsVideoVirtualBkgndEnabled() != 0) return true;
   return switchOn(VLVEPolicySwitch::VirtualBackground);
 }
-bool VLVirtualEffectsMgrCore::isVideoVirtualBkgndLocked() { return switchOn(VLVEPolicySwitch::VirtualBackgroundLocked); }
+bool VLVirtualEffectsMgrCore::isVideoVirtualBkgndLocked() {
+  return switchOn(VLVEPolicySwitch::VirtualBackgroundLocked);
+}
 bool VLVirtualEffectsMgrCore::isForceEnableVideoVirtualBkgnd() {
   return switchOn(VLVEPolicySwitch::VirtualBackgroundForced);
 }
-bool VLVirtualEffectsMgrCore::isDynamicVideoVirtualBkgndEnabled() { return switchOn(VLVEPolicySwitch::VideoBackground); }
+bool VLVirtualEffectsMgrCore::isDynamicVideoVirtualBkgndEnabled() {
+  return switchOn(VLVEPolicySwitch::VideoBackground);
+}
 bool VLVirtualEffectsMgrCore::isGenerativeAIVBEnabled() { return switchOn(VLVEPolicySwitch::GeneratedBackground); }
 bool VLVirtualEffectsMgrCore::is3DAvatarEnabled() { return switchOn(VLVEPolicySwitch::Avatar); }
 bool VLVirtualEffectsMgrCore::isAnimal3DAvatarEnabled() {

@@ -123,8 +123,7 @@ class VLVirtualEffectsMgrCore : public NSObject,
                                                        double maxLongSide) override;
   static bool fileIsImageType(const std::string& extension);
   void addVappVB(const std::string& path, const std::string& imageName, bool isVBGen, const std::string& eventID);
-  void addVappVBImage(const std::string& path, const std::string& imageName, bool isVBGen,
-                      const std::string& eventID);
+  void addVappVBImage(const std::string& path, const std::string& imageName, bool isVBGen, const std::string& eventID);
   bool addVappVBVideo(const std::string& path);
   void setVappVBWithPath(const std::string& path, const std::string& imageName, bool isVBGen,
                          const std::string& eventID) override;

@@ -26,7 +26,7 @@ class VLVirtualEffectsSection {
   }
   // Headers and footers (NSCollectionElementKindSection...); an empty view for a kind the section has not.
   virtual std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind,
-                                                                   const NSIndexPath& indexPath) {
+                                                                    const NSIndexPath& indexPath) {
     (void)kind, (void)indexPath;
     return std::make_shared<NSView>();
   }

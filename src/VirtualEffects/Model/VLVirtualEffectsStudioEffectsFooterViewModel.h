@@ -6,9 +6,9 @@
 #include "AppKit/NSCollectionViewItem.h"
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
+#include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
 #include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 #include "VirtualEffects/VLVirtualEffectsCopy.h"
-#include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
 #include "VirtualEffects/View/VLVirtualEffectsSwitchView.h"
 
 // The footer of the studio-effects group: the switch that keeps studio
@@ -28,7 +28,7 @@ class VLVirtualEffectsStudioEffectsFooterViewModel : public Copy::SectionBase {
   }
 
   std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind,
-                                                           const NSIndexPath& indexPath) override {
+                                                            const NSIndexPath& indexPath) override {
     (void)indexPath;
     if (kind != NSCollectionElementKindSectionFooter) return std::make_shared<NSView>();
     auto footer = VLVirtualEffectsSwitchView::make<SwitchView>();
@@ -54,7 +54,8 @@ class VLVirtualEffectsStudioEffectsFooterViewModel : public Copy::SectionBase {
 extern template class VLVirtualEffectsStudioEffectsFooterViewModel<VLVirtualEffectsCopy>;
 extern template class VLVirtualEffectsStudioEffectsFooterViewModel<VLSTVirtualEffectsCopy>;
 
-class VLVECollectionStudioEffectsFooterViewModel : public VLVirtualEffectsStudioEffectsFooterViewModel<VLVirtualEffectsCopy> {
+class VLVECollectionStudioEffectsFooterViewModel
+    : public VLVirtualEffectsStudioEffectsFooterViewModel<VLVirtualEffectsCopy> {
  public:
   using VLVirtualEffectsStudioEffectsFooterViewModel::VLVirtualEffectsStudioEffectsFooterViewModel;
 };

@@ -32,7 +32,7 @@ class VLVirtualEffectsStudioEffectsHeadViewModel : public Copy::SectionBase {
   }
 
   std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind,
-                                                           const NSIndexPath& indexPath) override {
+                                                            const NSIndexPath& indexPath) override {
     (void)indexPath;
     if (kind != NSCollectionElementKindSectionHeader) return std::make_shared<NSView>();
     return VLVESectionTitleHeader(localizedString("LN_StudioEffects_1319141"));
@@ -47,7 +47,8 @@ class VLVirtualEffectsStudioEffectsHeadViewModel : public Copy::SectionBase {
 extern template class VLVirtualEffectsStudioEffectsHeadViewModel<VLVirtualEffectsCopy>;
 extern template class VLVirtualEffectsStudioEffectsHeadViewModel<VLSTVirtualEffectsCopy>;
 
-class VLVECollectionStudioEffectsHeadViewModel : public VLVirtualEffectsStudioEffectsHeadViewModel<VLVirtualEffectsCopy> {
+class VLVECollectionStudioEffectsHeadViewModel
+    : public VLVirtualEffectsStudioEffectsHeadViewModel<VLVirtualEffectsCopy> {
  public:
   using VLVirtualEffectsStudioEffectsHeadViewModel::VLVirtualEffectsStudioEffectsHeadViewModel;
 };

@@ -115,7 +115,8 @@ class VLVirtualEffectsVBModel : public Copy::ItemModel, public VLVirtualEffectsV
         return fixedTile(kVLVBItemBlur, localizedString("LN_Blur_229622"), std::nullopt,
                          resourceNamedImage("setting_vb_action_blur"));
       case kVLVBItemAdd:
-        return fixedTile(kVLVBItemAdd, localizedString("Add"), std::nullopt, resourceNamedImage("setting_vb_action_add"));
+        return fixedTile(kVLVBItemAdd, localizedString("Add"), std::nullopt,
+                         resourceNamedImage("setting_vb_action_add"));
       case kVLVBItemCreate:
         return fixedTile(kVLVBItemCreate, localizedString("Create"), std::nullopt,
                          resourceNamedImage("setting_vb_action_create"));
@@ -205,9 +206,9 @@ class VLVirtualEffectsVBModel : public Copy::ItemModel, public VLVirtualEffectsV
     if (!completion) return;
     if (itemType_ != kVLVBItemImage && itemType_ != kVLVBItemVideo) return completion(image());
     if (icon_) return completion(icon_);
-    std::optional<std::string> key =
-        itemType_ == kVLVBItemImage ? imageIconCacheKey()
-                                    : (thumbPath_.empty() ? std::nullopt : std::optional<std::string>(thumbPath_));
+    std::optional<std::string> key = itemType_ == kVLVBItemImage
+                                         ? imageIconCacheKey()
+                                         : (thumbPath_.empty() ? std::nullopt : std::optional<std::string>(thumbPath_));
     bool isVideo = itemType_ == kVLVBItemVideo;
     if (!NSRunLoop::mainRunLoop().isCurrent()) {
       icon_ = load(key, isVideo);
@@ -315,7 +316,8 @@ class VLVirtualEffectsVBModel : public Copy::ItemModel, public VLVirtualEffectsV
     auto manager = VLRouterCenter::shared().singletonForProtocol<Manager>();
     if (!manager) return {};
     if (itemType_ == kVLVBItemNone)
-      return manager->isForceEnableVideoVirtualBkgnd() ? localizedString("LN_OptionNotAvailable_259492") : std::string();
+      return manager->isForceEnableVideoVirtualBkgnd() ? localizedString("LN_OptionNotAvailable_259492")
+                                                       : std::string();
     if (manager->isImmersiveDisableVB()) return localizedString("LN_Custom_Cannt_Choose_VB_206956");
     if (itemType_ == kVLVBItemBlur && manager->is3DAvatarOpened())
       return localizedString("LN_DisableBlurWhileAvatar_349848");
@@ -362,7 +364,9 @@ class VLVirtualEffectsVBModel : public Copy::ItemModel, public VLVirtualEffectsV
   }
 
  private:
-  static bool exists(const std::string& path) { return !path.empty() && NSFileManager::defaultManager().fileExistsAtPath(path); }
+  static bool exists(const std::string& path) {
+    return !path.empty() && NSFileManager::defaultManager().fileExistsAtPath(path);
+  }
   static bool videoSupported(Manager& manager, bool smart) {
     return smart ? manager.isSupportSmartVirtualBackgroundVideo() : manager.isSupportGreenVirtualBackgroundVideo();
   }

@@ -36,7 +36,7 @@ class VLVirtualEffectsVBSection : public Base {
     return d->collectionViewItemForVBModel(model, indexPath, this->numberOfItems());
   }
   std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind,
-                                                           const NSIndexPath& indexPath) override {
+                                                            const NSIndexPath& indexPath) override {
     if (kind == NSCollectionElementKindSectionHeader) return sectionHeader();
     if (kind == NSCollectionElementKindSectionFooter && showsGreenScreenFooter_)
       if (auto d = tilesDelegate()) return d->greenScreenFooterForCollectionView(kind, indexPath);

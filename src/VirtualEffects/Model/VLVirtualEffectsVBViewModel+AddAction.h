@@ -6,10 +6,10 @@
 #include <filesystem>
 
 #include "App/VLCEventTrackerProtocol.h"
-#include "Dispatch/Dispatch.h"
 #include "AppKit/NSScrollView.h"
-#include "Foundation/NSRunLoop.h"
 #include "Base/VLSettingLog.h"
+#include "Dispatch/Dispatch.h"
+#include "Foundation/NSRunLoop.h"
 #include "Merlin/VLLogger.h"
 #include "Starling/NSView+VLAppearance.h"
 #include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
@@ -36,11 +36,16 @@ inline std::string filled(std::string text, const std::vector<std::string>& valu
 // The message of a video error code for the video's file name.
 inline std::string videoErrorText(std::int64_t code, const std::string& name) {
   switch (code) {
-    case 2: return filled(localizedString("LN_VBMaximumAllowed_126962"), {name, "1920x1080"});
-    case 3: return filled(localizedString("LN_VBMaximumAllowed_126962"), {name, "1280x720"});
-    case 4: return filled(localizedString("LN_VBMinimumAllowed_126962"), {name});
-    case 6: return filled(localizedString("LN_VBFailedParse_126962"), {name});
-    default: return localizedString("LN_VBUnsupportedFormat_126962");
+    case 2:
+      return filled(localizedString("LN_VBMaximumAllowed_126962"), {name, "1920x1080"});
+    case 3:
+      return filled(localizedString("LN_VBMaximumAllowed_126962"), {name, "1280x720"});
+    case 4:
+      return filled(localizedString("LN_VBMinimumAllowed_126962"), {name});
+    case 6:
+      return filled(localizedString("LN_VBFailedParse_126962"), {name});
+    default:
+      return localizedString("LN_VBUnsupportedFormat_126962");
   }
 }
 inline const std::string* stringAt(const nlohmann::json& info, const char* key) {
@@ -81,8 +86,7 @@ void VLVirtualEffectsVBViewModel<Copy>::handleAddActionFromView(const std::share
                                                     : manager->isSupportGreenVirtualBackgroundVideo();
   if (!videoOffered || !view) return addNewVB(true);
   auto& menu = addMenu();
-  menu->config().setAppearance(vl_isDarkMode(*view) ? vl_vb_add::kMenuAppearanceDark
-                                                    : vl_vb_add::kMenuAppearanceLight);
+  menu->config().setAppearance(vl_isDarkMode(*view) ? vl_vb_add::kMenuAppearanceDark : vl_vb_add::kMenuAppearanceLight);
   menu->popupAtPosition({2, view->frame().size.height + 1}, view, vl_vb_add::kMenuAnchorCorner);
 }
 
@@ -351,7 +355,7 @@ void VLVirtualEffectsVBViewModel<Copy>::noteVBVideoNote(const NSNotification& no
       }
     return;
   }
-  const char* which = vl_vb_add::stringAt(info, "kVLVBThumbError") ? "kVLVBThumbError"
+  const char* which = vl_vb_add::stringAt(info, "kVLVBThumbError")  ? "kVLVBThumbError"
                       : vl_vb_add::stringAt(info, "kVLVBPlayError") ? "kVLVBPlayError"
                                                                     : nullptr;
   if (!which) return;
@@ -359,9 +363,8 @@ void VLVirtualEffectsVBViewModel<Copy>::noteVBVideoNote(const NSNotification& no
   if (auto it = info.find("VideoError"); it != info.end() && it->is_number()) code = it->template get<std::int64_t>();
   VLSettingLog("[%s] -vb- %s: %d", this->className().c_str(), which, static_cast<int>(code));
   if (!isWindowVisible() || alertPanel()->isVisible()) return;
-  alertPanel_->setAttributedInfomationText(
-      NSAttributedString(vl_vb_add::videoErrorText(code, vl_vb_add::fileName(*vl_vb_add::stringAt(info, which))),
-                         NSFont{}));
+  alertPanel_->setAttributedInfomationText(NSAttributedString(
+      vl_vb_add::videoErrorText(code, vl_vb_add::fileName(*vl_vb_add::stringAt(info, which))), NSFont{}));
   showPanel(alertPanel_);
 }
 
@@ -376,14 +379,15 @@ void VLVirtualEffectsVBViewModel<Copy>::virtualBackgroundDownloadDidFinish(const
     return;
   }
   auto manager = mgr();
-  if (!manager || note.object != static_cast<const void*>(dynamic_cast<VLVirtualEffectsMgrCore*>(manager.get()))) return;
+  if (!manager || note.object != static_cast<const void*>(dynamic_cast<VLVirtualEffectsMgrCore*>(manager.get())))
+    return;
   const auto& info = note.userInfo;
   if (!info.is_object()) return;
   auto resultIt = info.find(VLVirtualBackgroundDownloadResultKey);
   if (resultIt == info.end() || !resultIt->is_number()) return;
   std::string guid, path;
-  for (auto [key, out] : {std::pair{VLVirtualBackgroundDownloadGUIDKey, &guid},
-                          std::pair{VLVirtualBackgroundDownloadPathKey, &path}}) {
+  for (auto [key, out] :
+       {std::pair{VLVirtualBackgroundDownloadGUIDKey, &guid}, std::pair{VLVirtualBackgroundDownloadPathKey, &path}}) {
     auto it = info.find(key);
     if (it == info.end()) continue;
     if (!it->is_string()) return;
@@ -407,8 +411,8 @@ void VLVirtualEffectsVBViewModel<Copy>::virtualBackgroundDownloadDidFinish(const
     }
   std::string selectedGuid = selected ? selected->guid() : std::string();
   std::string selectedPath = selected ? selected->path() : std::string();
-  bool matches = (!guid.empty() && !selectedGuid.empty() && guid == selectedGuid) ||
-                 (!path.empty() && path == selectedPath);
+  bool matches =
+      (!guid.empty() && !selectedGuid.empty() && guid == selectedGuid) || (!path.empty() && path == selectedPath);
   if (!matches) return reloadDataPreservingSelectionWithGUID(selectedGuid, selectedPath, false);
   if (result == vl_vb_add::kDownloadFailed) return reloadBoth();
   auto& backend = Copy::backend();
@@ -435,12 +439,13 @@ void VLVirtualEffectsVBViewModel<Copy>::webImageDidDownloaded(const NSNotificati
 
 template <class Copy>
 void VLVirtualEffectsVBViewModel<Copy>::reloadDataPreservingSelectionWithGUID(const std::string& guid,
-                                                                               const std::string& path,
-                                                                               bool requireDownloading) {
+                                                                              const std::string& path,
+                                                                              bool requireDownloading) {
   reloadData();
   ModelPtr match;
   for (const auto& model : dataSource_) {
-    bool same = !guid.empty() && !model->guid().empty() ? model->guid() == guid : !path.empty() && model->path() == path;
+    bool same =
+        !guid.empty() && !model->guid().empty() ? model->guid() == guid : !path.empty() && model->path() == path;
     if (same) {
       match = model;
       break;

@@ -32,12 +32,11 @@
 #include "VirtualEffects/Model/VLVirtualEffectsVBModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsVBViewModelActionDelegate.h"
 #include "VirtualEffects/Model/VLVirtualEffectsVBWebSettingViewModel.h"
-#include "VirtualEffects/View/VLVECollectionNavigateToWebSettingItem.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsCollectionNavigateToWebSettingItem.h"
+#include "VirtualEffects/View/VLVECollectionNavigateToWebSettingItem.h"
 #include "VirtualEffects/View/VLVECollectionViewVBActionItem.h"
 #include "VirtualEffects/View/VLVirtualEffectsCollectionViewVBItem.h"
 #include "VirtualEffects/View/VLVirtualEffectsSwitchView.h"
-
 
 // The first Backgrounds section: the backgrounds of no category and the
 // fixed tiles; it makes the category sections after it and answers for
@@ -185,7 +184,8 @@ class VLVirtualEffectsVBViewModel : public VLVirtualEffectsVBSection<typename Co
   }
 
   // Tiles, for this section and the category sections.
-  std::shared_ptr<NSCollectionViewItem> collectionViewItemForVBModel(const ItemModel& item, const NSIndexPath& indexPath,
+  std::shared_ptr<NSCollectionViewItem> collectionViewItemForVBModel(const ItemModel& item,
+                                                                     const NSIndexPath& indexPath,
                                                                      std::int64_t totalCount) override {
     auto model = std::dynamic_pointer_cast<Model>(item);
     if (!model) return std::make_shared<NSCollectionViewItem>();
@@ -413,8 +413,7 @@ class VLVirtualEffectsVBViewModel : public VLVirtualEffectsVBSection<typename Co
   void noteVBVideoNote(const NSNotification& note);
   void virtualBackgroundDownloadDidFinish(const NSNotification& note);
   void webImageDidDownloaded(const NSNotification& note);
-  void reloadDataPreservingSelectionWithGUID(const std::string& guid, const std::string& path,
-                                             bool requireDownloading);
+  void reloadDataPreservingSelectionWithGUID(const std::string& guid, const std::string& path, bool requireDownloading);
 
  protected:
   std::shared_ptr<Manager> mgr() const { return VLRouterCenter::shared().singletonForProtocol<Manager>(); }
@@ -443,9 +442,7 @@ class VLVirtualEffectsVBViewModel : public VLVirtualEffectsVBSection<typename Co
     return w && w->isVisible();
   }
   // Prompts stand alone on a host page, else they are sheets of the page's window.
-  std::shared_ptr<NSWindow> parentWindow() const {
-    return this->scene() == kSceneHostPage ? nullptr : window();
-  }
+  std::shared_ptr<NSWindow> parentWindow() const { return this->scene() == kSceneHostPage ? nullptr : window(); }
   void showPinholePrompt(const std::shared_ptr<NSWindow>& window, std::function<void(VLDownloadResult)> done) {
     auto panels = VLRouterCenter::shared().singletonForProtocol<VLDownloadViewMgrProtocol>();
     auto panel = panels ? panels->dialogueForType(VLDownloadDialogueTypeVirtualBackground) : nullptr;

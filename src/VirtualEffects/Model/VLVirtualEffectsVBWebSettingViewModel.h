@@ -11,12 +11,12 @@
 #include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
 #include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsSectionHeader.h"
-#include "VirtualEffects/View/VLVECollectionNavigateToWebSettingItem.h"
-#include "VirtualEffects/View/VLSTVirtualEffectsCollectionNavigateToWebSettingItem.h"
-#include "VirtualEffects/View/VLVECollectionViewVBActionItem.h"
-#include "VirtualEffects/View/VLVirtualEffectsCollectionViewVBItem.h"
 #include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 #include "VirtualEffects/VLVirtualEffectsCopy.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsCollectionNavigateToWebSettingItem.h"
+#include "VirtualEffects/View/VLVECollectionNavigateToWebSettingItem.h"
+#include "VirtualEffects/View/VLVECollectionViewVBActionItem.h"
+#include "VirtualEffects/View/VLVirtualEffectsCollectionViewVBItem.h"
 
 // The Backgrounds header: the part's title.
 inline std::shared_ptr<VLContentSupplementaryView> VLVEBackgroundsHeader() {
@@ -51,7 +51,7 @@ class VLVirtualEffectsVBWebSettingViewModel : public Copy::SectionBase {
     return tile;
   }
   std::shared_ptr<NSView> viewForSupplementaryElementOfKind(const std::string& kind,
-                                                           const NSIndexPath& indexPath) override {
+                                                            const NSIndexPath& indexPath) override {
     (void)indexPath;
     if (kind == NSCollectionElementKindSectionHeader) return VLVEBackgroundsHeader();
     return std::make_shared<NSView>();

@@ -63,7 +63,9 @@ class VLAIImageWebViewController : public VLBaseViewController, public VLUnifyWe
 
   std::string processDisplayName() const { return kProcessDisplayName; }
   std::shared_ptr<VLVAppWebViewConfiguration> webViewCustomConfiguration();
-  static std::shared_ptr<VLUnifyWebDataStoreHelper> dataStoreHelper() { return VLUnifyWebDataStoreHelper::shareInstance(); }
+  static std::shared_ptr<VLUnifyWebDataStoreHelper> dataStoreHelper() {
+    return VLUnifyWebDataStoreHelper::shareInstance();
+  }
   // Looked up by name at each use; nil while the platform is not loaded.
   static std::shared_ptr<VLVAppWebViewService> vAppWebViewService();
 

@@ -27,7 +27,8 @@ void VLSTVirtualEffectsCollectionViewNewVideoItem::unregisterTargets() {
   VLRouterCenter::shared().unregisterTartget<VLPSVideoStatusProtocol>(this);
 }
 
-void VLSTVirtualEffectsCollectionViewNewVideoItem::onMainQueue(void (VLSTVirtualEffectsCollectionViewNewVideoItem::*work)()) {
+void VLSTVirtualEffectsCollectionViewNewVideoItem::onMainQueue(
+    void (VLSTVirtualEffectsCollectionViewNewVideoItem::*work)()) {
   auto weak = std::weak_ptr<VLSTVirtualEffectsCollectionViewNewVideoItem>(
       std::static_pointer_cast<VLSTVirtualEffectsCollectionViewNewVideoItem>(strongSelf(this)));
   dispatch_async(dispatch_get_main_queue(), [weak, work] {

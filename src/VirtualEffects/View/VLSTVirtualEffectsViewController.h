@@ -4,19 +4,18 @@
 #include <optional>
 #include <string>
 
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/Studio/VLSTStudioEffectsCopy.h"
-#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionVideoFilterViewModel.h"
-#include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionAnimalAvatarViewModel.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionHumanAvatarViewModel.h"
+#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionVideoFilterViewModel.h"
+#include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsFrameViewModels.h"
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsFooterViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsHeadViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsUnloginAvatarViewModel.h"
-#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 #include "VirtualEffects/View/VLVirtualEffectsSectionedPage.h"
-#include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 
 class VLSTVirtualEffectsViewController;
 
@@ -59,5 +58,4 @@ extern template class VLVirtualEffectsPageSections<VLSTPageSections>;
 extern template class VLVirtualEffectsSectionedPage<VLSTVirtualEffectsCopy>;
 
 // The main process's Background & Effects page.
-class VLSTVirtualEffectsViewController
-    : public VLVirtualEffectsSectionedPage<VLSTVirtualEffectsCopy> {};
+class VLSTVirtualEffectsViewController : public VLVirtualEffectsSectionedPage<VLSTVirtualEffectsCopy> {};

@@ -50,15 +50,16 @@ void VLVEAvatarWindowMaskView::viewDidChangeEffectiveAppearance() {
 
 void VLVEAvatarWindowMaskView::updateLayerBackgroundColor() {
   if (!wantsLayer()) return;
-  auto match = vl_drawingAppearance(*this)->bestMatchFromAppearancesWithNames(
-      {NSAppearanceNameAqua, NSAppearanceNameDarkAqua});
+  auto match =
+      vl_drawingAppearance(*this)->bestMatchFromAppearancesWithNames({NSAppearanceNameAqua, NSAppearanceNameDarkAqua});
   bool dark = match == NSAppearanceNameDarkAqua;
   layer().backgroundColor = NSColor::colorWithWhite(kVeilWhite, dark ? kDarkAlpha : kLightAlpha);
 }
 
 void VLVEAvatarWindowMaskView::installMouseTrackingMonitor() {
   if (mouseTrackingMonitor_) return;
-  std::weak_ptr<VLVEAvatarWindowMaskView> weak = std::static_pointer_cast<VLVEAvatarWindowMaskView>(weak_from_this().lock());
+  std::weak_ptr<VLVEAvatarWindowMaskView> weak =
+      std::static_pointer_cast<VLVEAvatarWindowMaskView>(weak_from_this().lock());
   mouseTrackingMonitor_ = NSEvent::addLocalMonitorForEventsMatchingMask(
       kPointerEvents, weaklyFiltering(weak, &VLVEAvatarWindowMaskView::filterPointerEvent));
 }
@@ -71,7 +72,8 @@ void VLVEAvatarWindowMaskView::removeMouseTrackingMonitor() {
 
 void VLVEAvatarWindowMaskView::installKeyEventMonitor() {
   if (keyEventMonitor_) return;
-  std::weak_ptr<VLVEAvatarWindowMaskView> weak = std::static_pointer_cast<VLVEAvatarWindowMaskView>(weak_from_this().lock());
+  std::weak_ptr<VLVEAvatarWindowMaskView> weak =
+      std::static_pointer_cast<VLVEAvatarWindowMaskView>(weak_from_this().lock());
   keyEventMonitor_ = NSEvent::addLocalMonitorForEventsMatchingMask(
       kKeyEvents, weaklyFiltering(weak, &VLVEAvatarWindowMaskView::filterKeyEvent));
 }

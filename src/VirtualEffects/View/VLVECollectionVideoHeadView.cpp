@@ -29,8 +29,9 @@ std::optional<bool> webServiceSaysGov() {
   auto* api = VLSettingHelper::registryPTAppApi();
   auto* services = api ? api->GetServiceMgr() : nullptr;
   auto service = services ? services->GetService(VLPTServiceNumbers::kWebService) : nullptr;
-  auto* web = service ? dynamic_cast<IPTAppWebServiceAPI*>(service->QueryInterface(VLPTServiceNumbers::kWebServiceInterface))
-                      : nullptr;
+  auto* web =
+      service ? dynamic_cast<IPTAppWebServiceAPI*>(service->QueryInterface(VLPTServiceNumbers::kWebServiceInterface))
+              : nullptr;
   if (!web) return std::nullopt;
   return web->IsGovUser() != 0;
 }

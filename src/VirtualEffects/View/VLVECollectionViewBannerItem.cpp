@@ -67,17 +67,15 @@ void VLVECollectionViewBannerItem::setupUI() {
   bannerView_ = main ? std::make_shared<VLSTVirtualEffectsCollectionViewBannerView>()
                      : std::make_shared<VLVECollectionViewBannerView>();
   aikImageView_ = vl_imageViewWithImage(resourceSvgImage(kIcon));
-  titleLabel_ = main ? VLVEGradientTextView::make<VLSTVirtualEffectsGradientTextView>()
-                     : VLVEGradientTextView::make();
+  titleLabel_ = main ? VLVEGradientTextView::make<VLSTVirtualEffectsGradientTextView>() : VLVEGradientTextView::make();
   titleLabel_->setText(localizedString(kTitle));
   titleLabel_->setFont(NSFont::systemFontOfSize(kTitleFontSize, NSFontWeightSemibold));
   personIconImageView_ = vl_imageViewWithImage(resourceSvgImage(kPicture));
 
   const auto& root = view();
-  for (const std::shared_ptr<NSView>& sub : {std::static_pointer_cast<NSView>(bannerView_),
-                                              std::static_pointer_cast<NSView>(aikImageView_),
-                                              std::static_pointer_cast<NSView>(titleLabel_),
-                                              std::static_pointer_cast<NSView>(personIconImageView_)})
+  for (const std::shared_ptr<NSView>& sub :
+       {std::static_pointer_cast<NSView>(bannerView_), std::static_pointer_cast<NSView>(aikImageView_),
+        std::static_pointer_cast<NSView>(titleLabel_), std::static_pointer_cast<NSView>(personIconImageView_)})
     root->addSubview(sub);
   vl_makeConstraints(bannerView_, [&](VLConstraintMaker& make) {
     make.top().equalTo(root);

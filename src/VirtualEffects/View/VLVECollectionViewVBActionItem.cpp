@@ -173,7 +173,8 @@ void VLVECollectionViewVBActionItem::updateAccessibilityRoleForModel(const VLVir
 
 void VLVECollectionViewVBActionItem::updateAccessibilityDescription() {
   const auto* vb = vbModel();
-  if (!vb || !isButtonRoleItemForModel(*vb)) return VLVirtualEffectsCollectionViewItem::updateAccessibilityDescription();
+  if (!vb || !isButtonRoleItemForModel(*vb))
+    return VLVirtualEffectsCollectionViewItem::updateAccessibilityDescription();
   std::string text = model()->name();
   if (!vlAccessibilityPosition().empty()) text += ", " + vlAccessibilityPosition();
   view()->setAccessibilityElement(true);

@@ -6,10 +6,10 @@
 #include "Starling/VLImageView.h"
 #include "Starling/VLLabel.h"
 #include "VirtualEffects/Common/IVLVirtualEffectsMgrBase.h"
-#include "VirtualEffects/View/VLVEActionContainerView.h"
-#include "VirtualEffects/View/VLVEGradientBackgroundView.h"
 #include "VirtualEffects/Common/VLSTVirtualEffectsCollectionViewItem.h"
 #include "VirtualEffects/Common/VLVirtualEffectsCollectionViewItem.h"
+#include "VirtualEffects/View/VLVEActionContainerView.h"
+#include "VirtualEffects/View/VLVEGradientBackgroundView.h"
 
 class VLVirtualEffectsVBTile;
 

@@ -17,7 +17,8 @@ void VLVideoSettingMgr::load() {
 std::shared_ptr<VLVideoSettingMgr> VLVideoSettingMgr::shared() { return VLSingleton<VLVideoSettingMgr>::shared(); }
 
 VLVideoSettingMgr::~VLVideoSettingMgr() {
-  VLLogger::getLogger()->infoLog(NSStringWithFormat("%s, %p", "-[VLVideoSettingMgr dealloc]", static_cast<void*>(this)));
+  VLLogger::getLogger()->infoLog(
+      NSStringWithFormat("%s, %p", "-[VLVideoSettingMgr dealloc]", static_cast<void*>(this)));
 }
 
 void VLVideoSettingMgr::changeCameraDeviceId(const std::optional<std::string>& deviceId,

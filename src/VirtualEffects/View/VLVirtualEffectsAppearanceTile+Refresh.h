@@ -236,8 +236,8 @@ bool VLVirtualEffectsAppearanceTile<Row, Backend>::isPinholeInstalled() {
 // that succeeds ticks the toggle before the setting is applied, so the row
 // never shows off over a setting that is on.
 template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::downloadThenApply(std::uint64_t kind, const std::shared_ptr<Row>& row,
-                                                                     void (VLVirtualEffectsAppearanceTile::*apply)(bool)) {
+void VLVirtualEffectsAppearanceTile<Row, Backend>::downloadThenApply(
+    std::uint64_t kind, const std::shared_ptr<Row>& row, void (VLVirtualEffectsAppearanceTile::*apply)(bool)) {
   auto prompts = VLRouterCenter::shared().singletonForProtocol<VLDownloadViewMgrProtocol>();
   auto prompt = prompts ? prompts->dialogueForType(kind) : nullptr;
   std::weak_ptr<Row> weakRow = row;

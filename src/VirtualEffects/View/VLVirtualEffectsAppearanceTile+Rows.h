@@ -203,9 +203,9 @@ template <class Row, class Backend>
 void VLVirtualEffectsAppearanceTile<Row, Backend>::initSubviews() {
   using namespace vl_appearance_tile;
   const auto& root = view();
-  std::vector<std::shared_ptr<NSView>> order = {touchUpItem(),         lightAdaptionItem(),   portraitLightingItem(),
-                                                autoFrameItem(),       poseCorrectionItem(),  touchUpSlider(),
-                                                lightAdaptionPopUpButton(), lightAdaptionSlider(), poseCorrectionSlider()};
+  std::vector<std::shared_ptr<NSView>> order = {
+      touchUpItem(),   lightAdaptionItem(),        portraitLightingItem(), autoFrameItem(),       poseCorrectionItem(),
+      touchUpSlider(), lightAdaptionPopUpButton(), lightAdaptionSlider(),  poseCorrectionSlider()};
   for (const auto& v : order) {
     v->setTranslatesAutoresizingMaskIntoConstraints(false);
     root->addSubview(v);

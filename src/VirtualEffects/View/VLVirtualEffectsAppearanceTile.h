@@ -100,7 +100,8 @@ class VLVirtualEffectsAppearanceTile : public NSCollectionViewItem {
   std::shared_ptr<PVLSliderView> makeSlider(const std::string& label, double value, SliderHandler handler,
                                             bool onlyWhenFlagged);
   // Asks for the component first; the toggle goes back off unless it installs.
-  void downloadThenApply(std::uint64_t kind, const std::shared_ptr<Row>& row, void (VLVirtualEffectsAppearanceTile::*apply)(bool));
+  void downloadThenApply(std::uint64_t kind, const std::shared_ptr<Row>& row,
+                         void (VLVirtualEffectsAppearanceTile::*apply)(bool));
   void remeasure();
   static bool isPinholeInstalled();
 
@@ -111,5 +112,5 @@ class VLVirtualEffectsAppearanceTile : public NSCollectionViewItem {
   std::shared_ptr<VLPopUpButton> lightAdaptionPopUpButton_;
 };
 
-#include "VirtualEffects/View/VLVirtualEffectsAppearanceTile+Rows.h"
 #include "VirtualEffects/View/VLVirtualEffectsAppearanceTile+Refresh.h"
+#include "VirtualEffects/View/VLVirtualEffectsAppearanceTile+Rows.h"

@@ -86,7 +86,8 @@ void VLVirtualEffectsAvatarTile<Copy>::onEditMenuActionDuplicate() {
     path = Store::renderThumbnail(record->component);
   }
   Store::createCartoon(record->component, path);
-  if (auto manager = VLRouterCenter::shared().singletonForProtocol<typename Store::Manager>()) manager->reloadDataIfNeed();
+  if (auto manager = VLRouterCenter::shared().singletonForProtocol<typename Store::Manager>())
+    manager->reloadDataIfNeed();
 }
 
 template <class Copy>
@@ -106,16 +107,14 @@ bool VLVirtualEffectsAvatarTile<Copy>::checkPopDeleAvatarAlertIfNeed() {
   if (deleAvatarAlert_) deleAvatarAlert_->close();
   auto panel = std::make_shared<VLAlertPanel>(NSRect{}, false, false, false, false);
   auto weak = weakSelf(this);
-  panel->addButtonWithTitle(
-      localizedString(kConfirm),
-      VLAlertPanel::ActionBlock([weak](VLAlertPanel&, bool* close) {
-        *close = true;
-        if (auto self = weak.lock()) self->deleteAvatarItem();
-      }),
-      true, kAlertLayoutDirection);
-  panel->addButtonWithTitle(
-      localizedString(kCancel), VLAlertPanel::ActionBlock([](VLAlertPanel&, bool* close) { *close = true; }), false,
-      kAlertLayoutDirection);
+  panel->addButtonWithTitle(localizedString(kConfirm), VLAlertPanel::ActionBlock([weak](VLAlertPanel&, bool* close) {
+                              *close = true;
+                              if (auto self = weak.lock()) self->deleteAvatarItem();
+                            }),
+                            true, kAlertLayoutDirection);
+  panel->addButtonWithTitle(localizedString(kCancel),
+                            VLAlertPanel::ActionBlock([](VLAlertPanel&, bool* close) { *close = true; }), false,
+                            kAlertLayoutDirection);
   panel->setMaxSize(kAlertMaxSize);
   panel->setMinSize(kAlertMinSize);
   panel->setImageIcon({});

@@ -121,9 +121,10 @@ class VLVirtualEffectsAvatarTile : public VLVirtualEffectsCollectionViewItem {
   const std::shared_ptr<VLVirtualEffectsButton>& editButton() {
     if (editButton_) return editButton_;
     auto weak = weakSelf(this);
-    editButton_ = VLButton::vl_buttonWithImage<VLVirtualEffectsButton>(resourceSvgImage(kEditImage), [weak](NSControl& sender) {
-      if (auto self = weak.lock()) self->onEditButton(sender);
-    });
+    editButton_ =
+        VLButton::vl_buttonWithImage<VLVirtualEffectsButton>(resourceSvgImage(kEditImage), [weak](NSControl& sender) {
+          if (auto self = weak.lock()) self->onEditButton(sender);
+        });
     editButton_->setContentCollectionSubviewDelegate(weak);
     editButton_->setDrawImageOrigalSize(true);
     editButton_->setHidden(true);

@@ -14,8 +14,8 @@
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
-#include "VirtualEffects/VLVirtualEffectsCopy.h"
 #include "VirtualEffects/Model/VLVirtualEffectsVBTile.h"
+#include "VirtualEffects/VLVirtualEffectsCopy.h"
 
 namespace {
 constexpr NSSize kAlertMaxSize{560, 360};
@@ -155,13 +155,19 @@ void VLVirtualEffectsCollectionViewVBItem::alertRemoveVBItem() {
     panel->setEscBlock([weak] {
       if (auto self = weak.lock()) self->closeRemoveAlert();
     });
-    auto remove = panel->addButtonWithTitle(localizedString("Delete"), [weak] {
-      if (auto self = weak.lock()) self->onDeleteItem();
-    }, true, kAlertLayoutDirection);
+    auto remove = panel->addButtonWithTitle(
+        localizedString("Delete"),
+        [weak] {
+          if (auto self = weak.lock()) self->onDeleteItem();
+        },
+        true, kAlertLayoutDirection);
     if (auto button = std::dynamic_pointer_cast<VLButton>(remove)) button->setColorStyle(kDeleteColorStyle);
-    panel->addButtonWithTitle(localizedString("Cancel"), [weak] {
-      if (auto self = weak.lock()) self->onCancelItem();
-    }, false, kAlertLayoutDirection);
+    panel->addButtonWithTitle(
+        localizedString("Cancel"),
+        [weak] {
+          if (auto self = weak.lock()) self->onCancelItem();
+        },
+        false, kAlertLayoutDirection);
     panel->addCheckBoxWithTitle(localizedString("LN_Crash_Report_Do_Not_Ask_149368"), [] {});
     panel->setMaxSize(kAlertMaxSize);
     panel->setMinSize(kAlertMinSize);

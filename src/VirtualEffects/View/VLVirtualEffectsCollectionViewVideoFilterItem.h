@@ -13,9 +13,9 @@
 #include "Starling/VLAlertViewController.h"
 #include "Starling/VLAlertWindowHost.h"
 #include "Starling/VLButton.h"
-#include "Starling/VLTextField.h"
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLRouterCenter.h"
+#include "Starling/VLTextField.h"
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Common/IVLVirtualEffectsMgrBase.h"
 #include "VirtualEffects/Common/VLSTVirtualEffectsCollectionViewItem.h"
@@ -55,9 +55,10 @@ class VLVirtualEffectsFilterTile : public VLVirtualEffectsCollectionViewItem {
   const std::shared_ptr<NSButton>& closeButton() {
     if (closeButton_) return closeButton_;
     auto weak = weakSelf(this);
-    closeButton_ = VLButton::vl_buttonWithImage<VLButton>(resourceSvgImage("NewUI_Settings_Remove"), [weak](NSControl&) {
-      if (auto self = weak.lock()) self->onCloseButton();
-    });
+    closeButton_ =
+        VLButton::vl_buttonWithImage<VLButton>(resourceSvgImage("NewUI_Settings_Remove"), [weak](NSControl&) {
+          if (auto self = weak.lock()) self->onCloseButton();
+        });
     closeButton_->setImageScaling(kImageScaleProportionallyUpOrDown);
     closeButton_->setAccessibilityLabel(unlocalized("Delete"));
     closeButton_->setHidden(true);
@@ -86,13 +87,19 @@ class VLVirtualEffectsFilterTile : public VLVirtualEffectsCollectionViewItem {
       auto alert = std::make_shared<VLAlertViewController>();
       auto weak = weakSelf(this);
       alert->setImageIcon(nullptr);
-      auto remove = alert->addButtonWithTitle(localizedString("Delete"), [weak] {
-        if (auto self = weak.lock()) self->onDeleteItem();
-      }, true, 1);
+      auto remove = alert->addButtonWithTitle(
+          localizedString("Delete"),
+          [weak] {
+            if (auto self = weak.lock()) self->onDeleteItem();
+          },
+          true, 1);
       remove->setColorStyle(kDestructiveColorStyle);
-      alert->addButtonWithTitle(localizedString("Cancel"), [weak] {
-        if (auto self = weak.lock()) self->onCancelItem();
-      }, false, 1);
+      alert->addButtonWithTitle(
+          localizedString("Cancel"),
+          [weak] {
+            if (auto self = weak.lock()) self->onCancelItem();
+          },
+          false, 1);
       alert->addCheckBoxWithTitle(localizedString("LN_Crash_Report_Do_Not_Ask_149368"), [] {});
       alert->setMaxSize({560, 360});
       alert->setMinSize({500, 150});

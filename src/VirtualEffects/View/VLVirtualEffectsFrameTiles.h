@@ -11,8 +11,8 @@
 
 // The Appearance section's tile of the meeting, over its video interface.
 class VLVECollectionViewAppearanceItem
-    : public VLVirtualEffectsAppearanceTile<VLVEVideoSettingItem, VLVEAppearanceBackend<VLVECollectionViewAppearanceItem>> {
-};
+    : public VLVirtualEffectsAppearanceTile<VLVEVideoSettingItem,
+                                            VLVEAppearanceBackend<VLVECollectionViewAppearanceItem>> {};
 // The main process's tile, over the settings service's video configuration
 // of scene 1.
 class VLSTVirtualEffectsCollectionViewAppearanceItem

@@ -8,10 +8,10 @@
 #include "Kestrel/VLClientV2EventTracker.h"
 #include "Starling/VLConstraintMaker.h"
 #include "VirtualEffects/Model/VLVirtualEffectsVBModel.h"
-#include "VirtualEffects/View/VLVECreateBackgroundContainerVC.h"
-#include "VirtualEffects/View/VLVECollectionNavigateToWebSettingItem.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsCollectionNavigateToWebSettingItem.h"
+#include "VirtualEffects/View/VLVECollectionNavigateToWebSettingItem.h"
 #include "VirtualEffects/View/VLVECollectionViewVBActionItem.h"
+#include "VirtualEffects/View/VLVECreateBackgroundContainerVC.h"
 #include "VirtualEffects/View/VLVirtualEffectsCollectionViewVBItem.h"
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
 
@@ -35,7 +35,9 @@ const std::shared_ptr<VLVECreateBackgroundContainerVC>& VLVirtualEffectsPage::cr
   return createVC_;
 }
 
-void VLVirtualEffectsPage::trackCreateAIVBImageButtonClicked() { VLClientV2EventTracker::trackClientEvent(kCreateTileEvent); }
+void VLVirtualEffectsPage::trackCreateAIVBImageButtonClicked() {
+  VLClientV2EventTracker::trackClientEvent(kCreateTileEvent);
+}
 
 void VLVirtualEffectsPage::vbViewModelRequestCreateBackground() {
   VL_CHECK_MAIN_THREAD();

@@ -44,7 +44,9 @@ NSMutableAttributedString greenScreenMessage(bool videoToo) {
 }
 }  // namespace
 
-const std::shared_ptr<VLAlertPanel>& VLVirtualEffectsPage::unsupportSmartVBAlert() const { return unsupportSmartVBAlert_; }
+const std::shared_ptr<VLAlertPanel>& VLVirtualEffectsPage::unsupportSmartVBAlert() const {
+  return unsupportSmartVBAlert_;
+}
 
 void VLVirtualEffectsPage::showAlertForUnsupportSmartVBIfNeed() {
   VL_CHECK_MAIN_THREAD();
@@ -55,7 +57,8 @@ void VLVirtualEffectsPage::showAlertForUnsupportSmartVBIfNeed() {
   auto due = isGreenScreenQuestionDue();
   if (!due || !*due) return;
   if (unsupportSmartVBAlert_ && unsupportSmartVBAlert_->isVisible()) return;
-  if (!unsupportSmartVBAlert_) unsupportSmartVBAlert_ = std::make_shared<VLAlertPanel>(NSRect{}, false, false, false, false);
+  if (!unsupportSmartVBAlert_)
+    unsupportSmartVBAlert_ = std::make_shared<VLAlertPanel>(NSRect{}, false, false, false, false);
   auto& alert = *unsupportSmartVBAlert_;
   alert.resetAlert();
   alert.setSupportWrapsMessage(true);

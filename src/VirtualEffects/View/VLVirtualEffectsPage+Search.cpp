@@ -24,7 +24,16 @@ constexpr double kBandAbove = 2, kBandWider = 50;
 
 enum class Match { Label, CheckBox, Button };
 enum class Frame { Control, Row, Band };
-enum class When { Always, AttentionLight, Background, BackgroundOrWebSetting, AnyAvatar, UserOrAnimalAvatar, Filters, Studio };
+enum class When {
+  Always,
+  AttentionLight,
+  Background,
+  BackgroundOrWebSetting,
+  AnyAvatar,
+  UserOrAnimalAvatar,
+  Filters,
+  Studio
+};
 
 struct Entry {
   const char* text;
@@ -43,7 +52,8 @@ constexpr Entry kEntries[] = {
     {"Camera:", kVLVirtualEffectsTabVideo, When::Always, false, Match::Label, Frame::Control},
     {"LN_Setting_Video_HD_1047285", kVLVirtualEffectsTabVideo, When::Always, false, Match::CheckBox, Frame::Control},
     {"LN_Setting_Video_Ratio_1047285", kVLVirtualEffectsTabVideo, When::Always, false, Match::CheckBox, Frame::Control},
-    {"LN_Setting_Video_Mirror_1047285", kVLVirtualEffectsTabVideo, When::Always, false, Match::CheckBox, Frame::Control},
+    {"LN_Setting_Video_Mirror_1047285", kVLVirtualEffectsTabVideo, When::Always, false, Match::CheckBox,
+     Frame::Control},
     {"LN_Appearance_643379", kVLVirtualEffectsTabAppearance, When::Always, false, Match::Label, Frame::Control, true},
     {"LN_Setting_Auto_Framing_923864", kVLVirtualEffectsTabAppearance, When::Always, true, Match::Label, Frame::Row,
      false, true},
@@ -53,7 +63,8 @@ constexpr Entry kEntries[] = {
     {"Touch up my appearance", kVLVirtualEffectsTabAppearance, When::Always, false, Match::Label, Frame::Row},
     {"LN_Backgrounds_770243", kVLVirtualEffectsTabBackgrounds, When::BackgroundOrWebSetting, false, Match::Label,
      Frame::Control, true},
-    {"LN_HaveGreenScreen_57873", kVLVirtualEffectsTabBackgrounds, When::Background, true, Match::Button, Frame::Control},
+    {"LN_HaveGreenScreen_57873", kVLVirtualEffectsTabBackgrounds, When::Background, true, Match::Button,
+     Frame::Control},
     {"LN_VirtualAvatars_326342", kVLVirtualEffectsTabAvatars, When::AnyAvatar, false, Match::Label, Frame::Control,
      true},
     {"LN_Setting_Turn_On_Avatar_480748", kVLVirtualEffectsTabAvatars, When::UserOrAnimalAvatar, true, Match::Button,
@@ -137,14 +148,22 @@ void VLVirtualEffectsPage::collectSearchables() {
   auto manager = effectsManager();
   auto holds = [&](When when) {
     switch (when) {
-      case When::Always: return true;
-      case When::AttentionLight: return manager && manager->isDeviceSupportAttentionLight();
-      case When::Background: return shown.background;
-      case When::BackgroundOrWebSetting: return shown.background || shown.backgroundWebSetting;
-      case When::AnyAvatar: return shown.humanAvatar || shown.animalAvatar || shown.unloginAvatar;
-      case When::UserOrAnimalAvatar: return shown.humanAvatar || shown.animalAvatar;
-      case When::Filters: return shown.filters;
-      case When::Studio: return shown.studioHead;
+      case When::Always:
+        return true;
+      case When::AttentionLight:
+        return manager && manager->isDeviceSupportAttentionLight();
+      case When::Background:
+        return shown.background;
+      case When::BackgroundOrWebSetting:
+        return shown.background || shown.backgroundWebSetting;
+      case When::AnyAvatar:
+        return shown.humanAvatar || shown.animalAvatar || shown.unloginAvatar;
+      case When::UserOrAnimalAvatar:
+        return shown.humanAvatar || shown.animalAvatar;
+      case When::Filters:
+        return shown.filters;
+      case When::Studio:
+        return shown.studioHead;
     }
     return false;
   };
@@ -152,8 +171,8 @@ void VLVirtualEffectsPage::collectSearchables() {
     if (!holds(e.when)) continue;
     auto entry = makeSearchable();
     entry->stringToDisplay = localizedString(e.text);
-    entry->stringToMatch = e.tabTitle ? entry->stringToDisplay
-                                      : entry->stringToDisplay + " (" + localizedString(tabTitleKey(e.tab)) + ")";
+    entry->stringToMatch =
+        e.tabTitle ? entry->stringToDisplay : entry->stringToDisplay + " (" + localizedString(tabTitleKey(e.tab)) + ")";
     entry->tabItemType = e.tab;
     entry->toBottom = e.toBottom;
     entry->howToMatch = matchRule(e.match);

@@ -18,18 +18,23 @@ namespace {
 constexpr std::uint64_t kFirstTabType = kVLVirtualEffectsTabBackgrounds;
 constexpr std::uint64_t kLastTabType = kVLVirtualEffectsTabAppearance;
 // The headers that choose a tab when scrolled near the top, in this order.
-constexpr std::uint64_t kCandidateTypes[] = {kVLVirtualEffectsTabVideo,   kVLVirtualEffectsTabAppearance,
+constexpr std::uint64_t kCandidateTypes[] = {kVLVirtualEffectsTabVideo,       kVLVirtualEffectsTabAppearance,
                                              kVLVirtualEffectsTabBackgrounds, kVLVirtualEffectsTabAvatars,
-                                             kVLVirtualEffectsTabFilters, kVLVirtualEffectsTabStudio};
+                                             kVLVirtualEffectsTabFilters,     kVLVirtualEffectsTabStudio};
 constexpr const char* kLearnMore = "LN_SettingsLearnMore_167323";
 
 std::int32_t trackingNameOf(std::uint64_t type) {
   switch (type) {
-    case kVLVirtualEffectsTabBackgrounds: return VLVirtualEffectsPage::kTrackBackgrounds;
-    case kVLVirtualEffectsTabAvatars: return VLVirtualEffectsPage::kTrackAvatars;
-    case kVLVirtualEffectsTabFilters: return VLVirtualEffectsPage::kTrackFilters;
-    case kVLVirtualEffectsTabStudio: return VLVirtualEffectsPage::kTrackStudio;
-    default: return 0;
+    case kVLVirtualEffectsTabBackgrounds:
+      return VLVirtualEffectsPage::kTrackBackgrounds;
+    case kVLVirtualEffectsTabAvatars:
+      return VLVirtualEffectsPage::kTrackAvatars;
+    case kVLVirtualEffectsTabFilters:
+      return VLVirtualEffectsPage::kTrackFilters;
+    case kVLVirtualEffectsTabStudio:
+      return VLVirtualEffectsPage::kTrackStudio;
+    default:
+      return 0;
   }
 }
 
@@ -67,8 +72,8 @@ VLVirtualEffectsPage::TabItems VLVirtualEffectsPage::buildTabItems() {
   if (canShowAvatarTab()) {
     auto avatars = tab("LN_VirtualAvatars_326342", kVLVirtualEffectsTabAvatars);
     if (!manager->canSupport3DAvatarEffect())
-      avatars->disabledWithLinkWithTitle({}, localizedString("LN_NotSupportAvatars_370517"), localizedString(kLearnMore),
-                                         VLVirtualEffectsHelpLinks::avatarsURL());
+      avatars->disabledWithLinkWithTitle({}, localizedString("LN_NotSupportAvatars_370517"),
+                                         localizedString(kLearnMore), VLVirtualEffectsHelpLinks::avatarsURL());
     items.push_back(avatars);
   }
   if (filtersEnabled) {
@@ -104,9 +109,8 @@ void VLVirtualEffectsPage::aTabDidSelect(PVLTabView& strip, std::int64_t cause) 
   if (cause != PVLTabView::kCauseUserClick) return;
   const auto& items = tabItemsArray();
   auto index = strip.selectedIndex();
-  std::int64_t tag = index >= 0 && index < static_cast<std::int64_t>(items.size())
-                         ? items[static_cast<std::size_t>(index)]->tag()
-                         : 0;
+  std::int64_t tag =
+      index >= 0 && index < static_cast<std::int64_t>(items.size()) ? items[static_cast<std::size_t>(index)]->tag() : 0;
   selectTabItemWithType(static_cast<std::uint64_t>(tag));
 }
 
@@ -114,7 +118,7 @@ std::int64_t VLVirtualEffectsPage::selectedTabTag() {
   const auto& items = tabView()->items();
   auto index = tabView()->selectedIndex();
   return index >= 0 && index < static_cast<std::int64_t>(items.size()) ? items[static_cast<std::size_t>(index)]->tag()
-                                                                        : 0;
+                                                                       : 0;
 }
 
 std::int32_t VLVirtualEffectsPage::tabTypeOfSection(const VLVirtualEffectsSection* viewModel) const {
@@ -134,7 +138,8 @@ std::int64_t VLVirtualEffectsPage::sectionIndexOfTabType(std::uint64_t type) con
   return firstSectionOfTabType_[type] - 1;
 }
 
-std::optional<std::int64_t> VLVirtualEffectsPage::findTabViewIndexForViewModel(const VLVirtualEffectsSection* viewModel) {
+std::optional<std::int64_t> VLVirtualEffectsPage::findTabViewIndexForViewModel(
+    const VLVirtualEffectsSection* viewModel) {
   if (!viewModel) return std::nullopt;
   auto type = tabTypeOfSection(viewModel);
   const auto& items = tabItemsArray();
@@ -168,7 +173,7 @@ void VLVirtualEffectsPage::scrollToType(std::uint64_t type, double upwardOffset,
   if (auto manager = effectsManager()) manager->trackVESettingInteractionWithName(name, {});
   if (name == kTrackAvatars)
     VLMEventTracker::trackVideoAvatarClientInteractionWithEventSource(kAvatarTrackSource, kAvatarTrackLocation,
-                                                                     kAvatarTrackName, nullptr);
+                                                                      kAvatarTrackName, nullptr);
 }
 
 void VLVirtualEffectsPage::scrollToSection(std::int64_t section, double upwardOffset) {

@@ -11,9 +11,9 @@
 #include "Merlin/VLLogger.h"
 #include "Starling/NSView+VLFrameSizeHook.h"
 #include "Starling/StarlingColor.h"
+#include "Starling/VLBaseView.h"
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLRouterCenter.h"
-#include "Starling/VLBaseView.h"
 #include "VirtualEffects/Common/IVLVirtualEffectsMgrBase.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectColorPanel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsHelpLinks.h"
@@ -60,8 +60,7 @@ std::string dataSourceMessage(std::size_t count, const NSIndexPath& indexPath) {
 
 }  // namespace
 
-VLVirtualEffectsPage::VLVirtualEffectsPage()
-    : collectionView_(std::make_shared<VLContentCollectionView>(kPageFrame)) {
+VLVirtualEffectsPage::VLVirtualEffectsPage() : collectionView_(std::make_shared<VLContentCollectionView>(kPageFrame)) {
   // Made before the view loads: the sections are made with it.
   auto layout = std::make_shared<NSCollectionViewFlowLayout>();
   layout->setSectionInset({0, 0, 0, kListRightInset});
@@ -75,7 +74,7 @@ VLVirtualEffectsPage::VLVirtualEffectsPage()
   collectionView_->setAccessibilityLabel(kListAccessibilityLabel);
   collectionView_->setAccessibilityRoleDescription(kListRoleDescription);
   collectionView_->setFocusRingType(NSApplication::shared().isFullKeyboardAccessEnabled() ? NSFocusRingTypeExterior
-                                                                                         : NSFocusRingTypeDefault);
+                                                                                          : NSFocusRingTypeDefault);
 }
 
 VLVirtualEffectsPage::~VLVirtualEffectsPage() {
@@ -99,8 +98,12 @@ std::shared_ptr<VLVirtualEffectsView> VLVirtualEffectsPage::makeRootView() const
 std::shared_ptr<VLVECreateBackgroundContainerVC> VLVirtualEffectsPage::makeCreateContainer() const {
   return std::make_shared<VLVECreateBackgroundContainerVC>();
 }
-std::shared_ptr<NSView> VLVirtualEffectsPage::makeHighlightView() const { return std::make_shared<VLVEHighlightView>(); }
-std::string VLVirtualEffectsPage::filterLearnMoreURL() const { return VLVirtualEffectsHelpLinks::backgroundEffectsURL(); }
+std::shared_ptr<NSView> VLVirtualEffectsPage::makeHighlightView() const {
+  return std::make_shared<VLVEHighlightView>();
+}
+std::string VLVirtualEffectsPage::filterLearnMoreURL() const {
+  return VLVirtualEffectsHelpLinks::backgroundEffectsURL();
+}
 
 void VLVirtualEffectsPage::loadView() {
   auto root = makeRootView();
@@ -116,13 +119,15 @@ void VLVirtualEffectsPage::viewDidLoad() {
   VLBaseViewController::viewDidLoad();
   initSubviews();
   attachCollectionView();
-  VLRouterCenter::shared().registerTartget<VLLoginProtocol>(std::dynamic_pointer_cast<VLLoginProtocol>(strongSelf(this)));
+  VLRouterCenter::shared().registerTartget<VLLoginProtocol>(
+      std::dynamic_pointer_cast<VLLoginProtocol>(strongSelf(this)));
   auto weak = weakSelf(this);
-  NSNotificationCenter::defaultCenter().addObserver(
-      this, NSViewBoundsDidChangeNotification, imageScrollView()->contentView().get(),
-      [weak](const NSNotification& note) {
-        if (auto self = weak.lock()) self->boundsDidChangeNotification(note);
-      });
+  NSNotificationCenter::defaultCenter().addObserver(this, NSViewBoundsDidChangeNotification,
+                                                    imageScrollView()->contentView().get(),
+                                                    [weak](const NSNotification& note) {
+                                                      if (auto self = weak.lock())
+                                                        self->boundsDidChangeNotification(note);
+                                                    });
 }
 
 void VLVirtualEffectsPage::initSubviews() {
@@ -160,9 +165,9 @@ const std::shared_ptr<VLBaseViewController>& VLVirtualEffectsPage::videoPreviewC
 
 const std::shared_ptr<PVLTabView>& VLVirtualEffectsPage::tabView() {
   if (!tabView_) {
-    tabView_ = PVLTabView::make({}, kStripItemMargin, "LN_ACC_Scroll_Left_351270", "LN_ACC_Scroll_Right_351270",
-                                std::nullopt, 0, VLTheme::classic(),
-                                std::dynamic_pointer_cast<PVLTabViewDataSource>(strongSelf(this)));
+    tabView_ =
+        PVLTabView::make({}, kStripItemMargin, "LN_ACC_Scroll_Left_351270", "LN_ACC_Scroll_Right_351270", std::nullopt,
+                         0, VLTheme::classic(), std::dynamic_pointer_cast<PVLTabViewDataSource>(strongSelf(this)));
     tabView_->setDelegate(std::dynamic_pointer_cast<PVLTabViewDelegate>(strongSelf(this)));
   }
   return tabView_;
@@ -321,8 +326,7 @@ VLVirtualEffectsSection* VLVirtualEffectsPage::sectionAt(std::int64_t section) {
 }
 
 std::int64_t VLVirtualEffectsPage::numberOfItemsInSection(std::int64_t section) {
-  log("collectionView:numberOfItemsInSection:",
-      dataSourceMessage(sections_.size(), section));
+  log("collectionView:numberOfItemsInSection:", dataSourceMessage(sections_.size(), section));
   auto* s = sectionAt(section);
   return s ? s->numberOfItems() : 0;
 }
@@ -346,14 +350,12 @@ NSSize VLVirtualEffectsPage::sizeForItemAtIndexPath(const NSIndexPath& indexPath
   return s ? s->sizeForItemAtIndexPath(indexPath) : NSSize{};
 }
 NSSize VLVirtualEffectsPage::referenceSizeForHeaderInSection(std::int64_t section) {
-  log("collectionView:layout:referenceSizeForHeaderInSection:",
-      dataSourceMessage(sections_.size(), section));
+  log("collectionView:layout:referenceSizeForHeaderInSection:", dataSourceMessage(sections_.size(), section));
   auto* s = sectionAt(section);
   return s ? s->referenceSizeForHeaderInSection(section) : NSSize{};
 }
 NSSize VLVirtualEffectsPage::referenceSizeForFooterInSection(std::int64_t section) {
-  log("collectionView:layout:referenceSizeForFooterInSection:",
-      dataSourceMessage(sections_.size(), section));
+  log("collectionView:layout:referenceSizeForFooterInSection:", dataSourceMessage(sections_.size(), section));
   auto* s = sectionAt(section);
   return s ? s->referenceSizeForFooterInSection(section) : NSSize{};
 }
@@ -364,7 +366,6 @@ bool VLVirtualEffectsPage::shouldChangeVLSelect(bool select, const NSIndexPath& 
 void VLVirtualEffectsPage::changeVLSelected(bool selected, const NSIndexPath& indexPath) {
   if (auto* s = sectionAt(indexPath.section)) s->changeVLSelected(selected, indexPath);
 }
-
 
 std::int64_t VLVirtualEffectsPage::numberOfSectionsInCollectionView(NSCollectionView&) { return numberOfSections(); }
 std::int64_t VLVirtualEffectsPage::collectionViewNumberOfItemsInSection(NSCollectionView&, std::int64_t section) {
@@ -379,8 +380,8 @@ std::shared_ptr<NSView> VLVirtualEffectsPage::collectionViewViewForSupplementary
   return viewForSupplementaryElementOfKind(kind, indexPath);
 }
 std::optional<NSSize> VLVirtualEffectsPage::collectionViewLayoutSizeForItemAtIndexPath(NSCollectionView&,
-                                                                                   NSCollectionViewFlowLayout&,
-                                                                                   const NSIndexPath& indexPath) {
+                                                                                       NSCollectionViewFlowLayout&,
+                                                                                       const NSIndexPath& indexPath) {
   return sizeForItemAtIndexPath(indexPath);
 }
 std::optional<NSSize> VLVirtualEffectsPage::collectionViewLayoutReferenceSizeForHeaderInSection(

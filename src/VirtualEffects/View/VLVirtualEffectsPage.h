@@ -186,9 +186,9 @@ class VLVirtualEffectsPage : public VLBaseViewController,
   void onSearchSelect(const std::string& searchID);
   // The first visible view under the root the rule takes, depth first; a
   // hidden view is skipped with its subtree.
-  static std::shared_ptr<NSView> findTheMatchedStringController(const std::shared_ptr<NSView>& root,
-                                                                const VLVirtualEffectsSearchableBase& entry,
-                                                                const VLVirtualEffectsSearchableBase::MatchBlock& match);
+  static std::shared_ptr<NSView> findTheMatchedStringController(
+      const std::shared_ptr<NSView>& root, const VLVirtualEffectsSearchableBase& entry,
+      const VLVirtualEffectsSearchableBase::MatchBlock& match);
   // Made on first use, reused for every hit.
   const std::shared_ptr<NSView>& searchHighlightView();
   static constexpr double kHighlightDelay = 0.1;

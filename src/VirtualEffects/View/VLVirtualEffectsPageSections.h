@@ -7,8 +7,8 @@
 #include "Base/VLDownloadPanelProtocol.h"
 #include "Starling/VLContentCollectionView.h"
 #include "VirtualEffects/Model/VLVirtualEffectsSection.h"
-#include "VirtualEffects/View/Studio/VLStudioEffectsGroup.h"
 #include "VirtualEffects/Model/VLVirtualEffectsVBViewModel.h"
+#include "VirtualEffects/View/Studio/VLStudioEffectsGroup.h"
 
 // The section view models one page owns, made once with its collection
 // view and scene, and the order the page shows them in. Each process's

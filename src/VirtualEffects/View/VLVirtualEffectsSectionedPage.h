@@ -66,8 +66,8 @@ class VLVirtualEffectsSectionedPage : public VLVirtualEffectsPage {
   }
   SearchableSections searchableSections() override {
     createSections();
-    return {sections_.background()->enable(),   sections_.backgroundWebSetting()->enable(),
-            sections_.humanAvatar()->enable(),  sections_.animalAvatar()->enable(),
+    return {sections_.background()->enable(),    sections_.backgroundWebSetting()->enable(),
+            sections_.humanAvatar()->enable(),   sections_.animalAvatar()->enable(),
             sections_.unloginAvatar()->enable(), sections_.filters()->enable(),
             sections_.studioHead()->enable()};
   }
@@ -112,7 +112,8 @@ class VLVirtualEffectsSectionedPage : public VLVirtualEffectsPage {
     if (s == sections_.appearance().get()) return kVLVirtualEffectsTabAppearance;
     if (s == sections_.background().get() || s == sections_.backgroundWebSetting().get())
       return kVLVirtualEffectsTabBackgrounds;
-    if (s == sections_.humanAvatar().get() || s == sections_.animalAvatar().get() || s == sections_.unloginAvatar().get())
+    if (s == sections_.humanAvatar().get() || s == sections_.animalAvatar().get() ||
+        s == sections_.unloginAvatar().get())
       return kVLVirtualEffectsTabAvatars;
     if (s == sections_.filters().get()) return kVLVirtualEffectsTabFilters;
     if (s == sections_.studioHead().get()) return kVLVirtualEffectsTabStudio;
@@ -120,7 +121,8 @@ class VLVirtualEffectsSectionedPage : public VLVirtualEffectsPage {
   }
   bool anyAvatarSectionEnabled() override {
     createSections();
-    return sections_.humanAvatar()->enable() || sections_.animalAvatar()->enable() || sections_.unloginAvatar()->enable();
+    return sections_.humanAvatar()->enable() || sections_.animalAvatar()->enable() ||
+           sections_.unloginAvatar()->enable();
   }
   const VLVirtualEffectsSection* lastBackgroundSection() override {
     const auto& background = sections_.background();

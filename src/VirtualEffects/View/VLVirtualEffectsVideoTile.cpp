@@ -68,9 +68,9 @@ double VLVirtualEffectsVideoTile::heightForItemWidth(VLVideoTileMeasuringBoxes& 
       double wr, wm, height;
     };
     auto judge = [&](double ratioWidth, double mirrorWidth) {
-      return Candidate{ratioWidth, mirrorWidth,
-                       std::max(boxes.ratio->getHeightToFitByWidth(ratioWidth),
-                                boxes.mirror->getHeightToFitByWidth(mirrorWidth))};
+      return Candidate{
+          ratioWidth, mirrorWidth,
+          std::max(boxes.ratio->getHeightToFitByWidth(ratioWidth), boxes.mirror->getHeightToFitByWidth(mirrorWidth))};
     };
     auto c1 = judge(std::max(available - kMinimumBoxWidth, kMinimumBoxWidth), kMinimumBoxWidth);
     auto c2 = c1;
@@ -95,9 +95,7 @@ void VLVirtualEffectsVideoTile::loadViewIfNeeded() {
   viewDidLoad();
 }
 
-void VLVirtualEffectsVideoTile::loadView() {
-  setView(vl_makeSettingBoxView(className()));
-}
+void VLVirtualEffectsVideoTile::loadView() { setView(vl_makeSettingBoxView(className())); }
 
 void VLVirtualEffectsVideoTile::viewDidLoad() {
   initSubviews();
@@ -161,15 +159,15 @@ const std::shared_ptr<VLPopUpButton>& VLVirtualEffectsVideoTile::cameraDevicesPo
   return cameraDevicesPopUpButton_;
 }
 
-std::shared_ptr<VLCheckButton> VLVirtualEffectsVideoTile::makeBox(const std::string& key,
-                                                                  void (VLVirtualEffectsVideoTile::*action)(VLCheckButton&)) {
+std::shared_ptr<VLCheckButton> VLVirtualEffectsVideoTile::makeBox(
+    const std::string& key, void (VLVirtualEffectsVideoTile::*action)(VLCheckButton&)) {
   auto weak = weakSelf(this);
-  auto box = VLCheckButton::checkboxWithTitle(
-      localizedString(key),
-      [weak, action](NSControl& sender) {
-        if (auto self = weak.lock()) ((*self).*action)(static_cast<VLCheckButton&>(sender));
-      },
-      {});
+  auto box = VLCheckButton::checkboxWithTitle(localizedString(key),
+                                              [weak, action](NSControl& sender) {
+                                                if (auto self = weak.lock())
+                                                  ((*self).*action)(static_cast<VLCheckButton&>(sender));
+                                              },
+                                              {});
   box->setFont(fontWithTypograph(kTypograph, false));
   box->setNormalTitleColor(StarlingColor::vlPriTextColor());
   return box;
@@ -181,7 +179,8 @@ const std::shared_ptr<VLCheckButton>& VLVirtualEffectsVideoTile::hdItem() {
 }
 
 const std::shared_ptr<VLCheckButton>& VLVirtualEffectsVideoTile::originalRatioItem() {
-  if (!originalRatioItem_) originalRatioItem_ = makeBox(kRatioTitle, &VLVirtualEffectsVideoTile::onOriginalRatioCheckButton);
+  if (!originalRatioItem_)
+    originalRatioItem_ = makeBox(kRatioTitle, &VLVirtualEffectsVideoTile::onOriginalRatioCheckButton);
   return originalRatioItem_;
 }
 

@@ -113,7 +113,8 @@ class VLVirtualEffectsVideoTile : public NSCollectionViewItem, public VLVideoEve
   static void broadcast(void (VLVideoEventProtocol::*event)());
 
  private:
-  std::shared_ptr<VLCheckButton> makeBox(const std::string& key, void (VLVirtualEffectsVideoTile::*action)(VLCheckButton&));
+  std::shared_ptr<VLCheckButton> makeBox(const std::string& key,
+                                         void (VLVirtualEffectsVideoTile::*action)(VLCheckButton&));
 
   bool loaded_ = false;
   std::shared_ptr<VLLabel> cameraLabel_;

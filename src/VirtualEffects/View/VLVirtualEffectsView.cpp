@@ -7,13 +7,20 @@
 namespace {
 std::string sectionName(std::int32_t tab) {
   switch (tab) {
-    case kVLVirtualEffectsTabBackgrounds: return "Backgrounds";
-    case kVLVirtualEffectsTabAvatars: return "Avatars";
-    case kVLVirtualEffectsTabFilters: return "Filters";
-    case kVLVirtualEffectsTabStudio: return "Studio effects";
-    case kVLVirtualEffectsTabVideo: return "Video";
-    case kVLVirtualEffectsTabAppearance: return "Appearance";
-    default: return {};
+    case kVLVirtualEffectsTabBackgrounds:
+      return "Backgrounds";
+    case kVLVirtualEffectsTabAvatars:
+      return "Avatars";
+    case kVLVirtualEffectsTabFilters:
+      return "Filters";
+    case kVLVirtualEffectsTabStudio:
+      return "Studio effects";
+    case kVLVirtualEffectsTabVideo:
+      return "Video";
+    case kVLVirtualEffectsTabAppearance:
+      return "Appearance";
+    default:
+      return {};
   }
 }
 

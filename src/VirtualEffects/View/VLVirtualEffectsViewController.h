@@ -1,20 +1,20 @@
 #pragma once
 
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/Studio/VLVEStudioEffectsCopy.h"
-#include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
-#include "VirtualEffects/Model/VLVECollectionVideoFilterViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionAnimalAvatarViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionHumanAvatarViewModel.h"
+#include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
+#include "VirtualEffects/Model/VLVECollectionVideoFilterViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsFrameViewModels.h"
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsFooterViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsHeadViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsUnloginAvatarViewModel.h"
-#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/VLVirtualEffectsCopy.h"
 #include "VirtualEffects/View/VLVECreateBackgroundContainerVC.h"
 #include "VirtualEffects/View/VLVEHighlightView.h"
-#include "VirtualEffects/View/VLVirtualEffectsView.h"
 #include "VirtualEffects/View/VLVirtualEffectsSectionedPage.h"
+#include "VirtualEffects/View/VLVirtualEffectsView.h"
 
 class VLVirtualEffectsViewController;
 

@@ -76,7 +76,9 @@ class VLVirtualEffectsWindowBase : public VLPlainPanel, public VLAlertWindowHost
   int layoutCount() const { return layouts_; }
 
  protected:
-  std::shared_ptr<NSWindow> attachmentWindow() override { return std::dynamic_pointer_cast<NSWindow>(shared_from_this()); }
+  std::shared_ptr<NSWindow> attachmentWindow() override {
+    return std::dynamic_pointer_cast<NSWindow>(shared_from_this());
+  }
 
  private:
   int backing_;

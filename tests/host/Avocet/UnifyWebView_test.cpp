@@ -14,7 +14,8 @@ namespace {
 
 class RecordingDelegate : public VLUnifyWebViewDelegate, public VLUnifyWebViewInstanceDelegate {
  public:
-  bool onNavigateStart(VLUnifyWebViewProtocol&, const std::string& url, VLUnifyWebViewDelegate::DecisionHandler handler) override {
+  bool onNavigateStart(VLUnifyWebViewProtocol&, const std::string& url,
+                       VLUnifyWebViewDelegate::DecisionHandler handler) override {
     calls.push_back("start " + url);
     handler(url.rfind("https://", 0) == 0);
     return true;
@@ -87,10 +88,9 @@ TEST_F(UnifyWebViewTest, NavigatedWebViewRecordsAndPlays) {
   auto answer = sim->requestPermissionForTesting(2);
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->permissionState, 1);
-  EXPECT_EQ(delegate->calls, (std::vector<std::string>{"start http://b.example/",
-                                                       "finish https://a.velt.us/q -3 404 at https://a.velt.us/q",
-                                                       "message {} from https://c.example/x?y",
-                                                       "permission 2 https://c.example"}));
+  EXPECT_EQ(delegate->calls, (std::vector<std::string>{
+                                 "start http://b.example/", "finish https://a.velt.us/q -3 404 at https://a.velt.us/q",
+                                 "message {} from https://c.example/x?y", "permission 2 https://c.example"}));
   EXPECT_EQ(sim->crashEngineForTesting(1), false);  // not answered by this delegate
   auto menu = std::make_shared<VLUnifyWebViewContextMenu>();
   EXPECT_EQ(sim->openContextMenuForTesting(menu), menu) << "by default the menu shows as it is";
@@ -119,9 +119,8 @@ TEST_F(UnifyWebViewTest, PlacedWebViewAndFailedCreation) {
   instance->loadFileURL("file:///pkg/index.html", "/pkg");
   instance->loadURLWithRequestHeaders("https://d.example/", {{"X-Token", "t"}});
   std::vector<std::string> results;
-  instance->runJavaScript("veltSdk.native2js({})", [&](const std::string& r, bool failed) {
-    results.push_back(r + (failed ? " failed" : ""));
-  });
+  instance->runJavaScript("veltSdk.native2js({})",
+                          [&](const std::string& r, bool failed) { results.push_back(r + (failed ? " failed" : "")); });
   EXPECT_EQ(sim->completeScriptsForTesting("ok", false), 1u);
   EXPECT_EQ(results, std::vector<std::string>{"ok"});
   ASSERT_EQ(sim->loads().size(), 2u);

@@ -53,11 +53,13 @@ TEST(PanelControlsTest, APanelShowsItsStatesRedrawsOnChangeAndCarriesValues) {
     std::optional<std::string> value;
     ClickResult result;
   };
-  const Case cases[] = {{"choice", "3", ClickResult::Delivered},  {"choice", "x", ClickResult::BadValue},
-                        {"choice", std::nullopt, ClickResult::BadValue}, {"toggle", std::nullopt, ClickResult::Delivered},
-                        {"same", "on", ClickResult::Delivered},   {"text", std::nullopt, ClickResult::NoControl},
-                        {"button", std::nullopt, ClickResult::Delivered}, {"missing", std::nullopt, ClickResult::NoControl}};
-  for (const auto& c : cases) EXPECT_EQ(curlew_controls::clickControlWithValue(c.control, c.value), c.result) << c.control;
+  const Case cases[] = {
+      {"choice", "3", ClickResult::Delivered},          {"choice", "x", ClickResult::BadValue},
+      {"choice", std::nullopt, ClickResult::BadValue},  {"toggle", std::nullopt, ClickResult::Delivered},
+      {"same", "on", ClickResult::Delivered},           {"text", std::nullopt, ClickResult::NoControl},
+      {"button", std::nullopt, ClickResult::Delivered}, {"missing", std::nullopt, ClickResult::NoControl}};
+  for (const auto& c : cases)
+    EXPECT_EQ(curlew_controls::clickControlWithValue(c.control, c.value), c.result) << c.control;
   // A control of two values needs both; the others take one.
   EXPECT_EQ(curlew_controls::clickControlWithValue("pair", "2"), ClickResult::BadValue);
   EXPECT_EQ(curlew_controls::clickControlWithValues("choice", "2", "x"), ClickResult::BadValue);

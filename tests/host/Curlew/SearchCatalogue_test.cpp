@@ -61,9 +61,17 @@ TEST(SearchCatalogueTest, MatchesIgnoringCaseBeyondASCII) {
     const char* query;
     std::vector<std::string> ids;
   } cases[] = {
-      {"éclairage", {"e"}},   {"ÉCLAIRAGE", {"e"}},  {"eclairage", {}},         {"strasse", {"s1", "s2"}},
-      {"STRAßE", {"s1", "s2"}}, {"straße", {"s1", "s2"}}, {"ss", {"s1", "s2"}}, {"ΣΊΣΥΦΟΣ", {"g"}},
-      {"MUTE ON", {"m"}},       {"ß", {"s1", "s2"}},  {"x", {}},
+      {"éclairage", {"e"}},
+      {"ÉCLAIRAGE", {"e"}},
+      {"eclairage", {}},
+      {"strasse", {"s1", "s2"}},
+      {"STRAßE", {"s1", "s2"}},
+      {"straße", {"s1", "s2"}},
+      {"ss", {"s1", "s2"}},
+      {"ΣΊΣΥΦΟΣ", {"g"}},
+      {"MUTE ON", {"m"}},
+      {"ß", {"s1", "s2"}},
+      {"x", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.query);
@@ -74,7 +82,8 @@ TEST(SearchCatalogueTest, MatchesIgnoringCaseBeyondASCII) {
   }
   search.AddNativeSearchData({"", "", "", true, {{"Arrière-plan flou", "", "setting.item.blur", true, {}}}});
   search.StartSearch("ARRIÈRE");
-  EXPECT_EQ(search.lastResults(), (std::vector<SearchResultItem>{{1, "Arrière-plan flou", "setting.item.blur", false}}));
+  EXPECT_EQ(search.lastResults(),
+            (std::vector<SearchResultItem>{{1, "Arrière-plan flou", "setting.item.blur", false}}));
 }
 
 namespace {

@@ -4,8 +4,8 @@
 #include <thread>
 #include <vector>
 
-#include "Curlew/VuiAny.h"
 #include "Curlew/SearchResultItem.h"
+#include "Curlew/VuiAny.h"
 #include "Dunlin/Controls.h"
 #include "Dunlin/State.h"
 #include "support/TaskEnvironment.h"

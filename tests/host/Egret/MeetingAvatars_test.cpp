@@ -28,10 +28,11 @@ class MeetingAvatarsTest : public VeltModuleTest {
   void SetUp() override {
     VeltModuleTest::SetUp();
     egret_controls::setMeetingPresent(true);
-    for (const char* name : {"kCustom3DAvatarAllElementsInAvatarDownloaded",
-                             "kCustom3DAvatarAllElementsInDefaultComponentDownloaded"})
-      NSNotificationCenter::defaultCenter().addObserver(
-          this, name, nullptr, [this](const NSNotification& note) { notes.push_back(note.name + note.userInfo.dump()); });
+    for (const char* name :
+         {"kCustom3DAvatarAllElementsInAvatarDownloaded", "kCustom3DAvatarAllElementsInDefaultComponentDownloaded"})
+      NSNotificationCenter::defaultCenter().addObserver(this, name, nullptr, [this](const NSNotification& note) {
+        notes.push_back(note.name + note.userInfo.dump());
+      });
   }
   void TearDown() override {
     NSNotificationCenter::defaultCenter().removeObserver(this);
@@ -48,10 +49,10 @@ TEST_F(MeetingAvatarsTest, FinishedDownloadsPostTheirNotesOnTheMainQueue) {
   egret_controls::finishDefaultComponentDownload(1);
   EXPECT_TRUE(notes.empty());
   env.runUntilIdle();
-  EXPECT_EQ(notes, (std::vector<std::string>{
-                       R"(kCustom3DAvatarAllElementsInAvatarDownloaded{"index":2,"result":0,"type":1})",
-                       R"(kCustom3DAvatarAllElementsInAvatarDownloaded{"index":3,"result":1,"type":1})",
-                       R"(kCustom3DAvatarAllElementsInDefaultComponentDownloaded{"result":1})"}));
+  EXPECT_EQ(notes,
+            (std::vector<std::string>{R"(kCustom3DAvatarAllElementsInAvatarDownloaded{"index":2,"result":0,"type":1})",
+                                      R"(kCustom3DAvatarAllElementsInAvatarDownloaded{"index":3,"result":1,"type":1})",
+                                      R"(kCustom3DAvatarAllElementsInDefaultComponentDownloaded{"result":1})"}));
   EXPECT_EQ(data->IsCustom3DAvatarDataReady({1, 2}), 0);
   EXPECT_EQ(data->IsCustom3DAvatarDataReady({1, 3}), 1);
   EXPECT_EQ(data->IsDefaultComponentReady(), 1);

@@ -78,7 +78,8 @@ TEST_F(MeetingPreviewTest, APreviewRunsFromItsStartToItsStopAndShowsTheCameraInU
 TEST_F(MeetingPreviewTest, ARenderSamplesItsCameraFrameStretchedOverTheView) {
   // A 4 x 2 frame over a 100 x 50 view: each pixel covers 25 x 25 points.
   ImageIOBitmap frame{4, 2, std::vector<std::uint8_t>(4 * 2 * 4, 0)};
-  for (std::uint8_t i = 0; i < 8; ++i) frame.rgba[i * 4] = static_cast<std::uint8_t>(10 * (i + 1)), frame.rgba[i * 4 + 3] = 255;
+  for (std::uint8_t i = 0; i < 8; ++i)
+    frame.rgba[i * 4] = static_cast<std::uint8_t>(10 * (i + 1)), frame.rgba[i * 4 + 3] = 255;
   auto file = (env.tempDirectory() / "frame.png").string();
   ASSERT_TRUE(ImageIOWritePNG(frame, file));
   EXPECT_FALSE(egret_controls::setCameraFrame("cam", file + ".missing"));

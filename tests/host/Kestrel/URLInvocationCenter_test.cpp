@@ -50,14 +50,13 @@ TEST(URLInvocationCenterTest, AnAnsweringActionRepliesToTheCallThatAsked) {
   TaskEnvironment env;
   std::vector<nlohmann::json> calls;
   VLURLHandlerClass answering = handler("Answering", calls);
-  answering.actions.push_back({"count", "count:", nullptr,
-                               [](const nlohmann::json& payload, const std::string&) -> nlohmann::json {
-                                 return payload.value("n", 0) + 1;
-                               }});
-  answering.actions.push_back({"who", "who:", nullptr,
-                               [](const nlohmann::json&, const std::string& sender) -> nlohmann::json {
-                                 return "asked by \"" + sender + "\"";
-                               }});
+  answering.actions.push_back(
+      {"count", "count:", nullptr,
+       [](const nlohmann::json& payload, const std::string&) -> nlohmann::json { return payload.value("n", 0) + 1; }});
+  answering.actions.push_back(
+      {"who", "who:", nullptr, [](const nlohmann::json&, const std::string& sender) -> nlohmann::json {
+         return "asked by \"" + sender + "\"";
+       }});
   VLURLInvocationCenter::shared().registerHandlerClass(std::move(answering));
 
   std::vector<std::pair<nlohmann::json, NSErrorPtr>> replies;
@@ -80,7 +79,8 @@ TEST(URLInvocationCenterTest, AnAnsweringActionRepliesToTheCallThatAsked) {
   EXPECT_EQ(direct, 2);
 
   std::vector<nlohmann::json> heard;
-  bus->deliver("probe/who", {{"sender", "someone-else"}}, "child-7", [&](const nlohmann::json& r) { heard.push_back(r); });
+  bus->deliver("probe/who", {{"sender", "someone-else"}}, "child-7",
+               [&](const nlohmann::json& r) { heard.push_back(r); });
   bus->publishCallToPath("probe/who", nullptr, [&](const nlohmann::json& r, const NSErrorPtr&) { heard.push_back(r); });
   env.runUntilIdle();
   EXPECT_EQ(heard, (std::vector<nlohmann::json>{"asked by \"child-7\"", "asked by \"\""}));

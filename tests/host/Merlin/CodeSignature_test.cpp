@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "Foundation/NSRunLoop.h"
 #include "Merlin/VLCodeSignature.h"
 #include "Merlin/VQBundleHelper.h"
-#include "Foundation/NSRunLoop.h"
 #include "support/TaskEnvironment.h"
 #include "support/ZipWriter.h"
 

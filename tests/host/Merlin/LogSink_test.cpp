@@ -67,7 +67,8 @@ TEST(LogSinkTest, AnOpenErrorIsReportedAndFileLinesCarryTimeAndProcess) {
   sink.setFileProcessName({});
   sink.write("I ", "plain");
   sink.setFilePath({});
-  EXPECT_TRUE(std::regex_match(contents(path), std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z meeting 42 I stamped\nI plain\n)")))
+  EXPECT_TRUE(std::regex_match(contents(path),
+                               std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z meeting 42 I stamped\nI plain\n)")))
       << contents(path);
   EXPECT_EQ(sink.takeCapturedLines(), (std::vector<std::string>{"I stamped", "I plain"}));
 }

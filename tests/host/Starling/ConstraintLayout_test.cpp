@@ -55,9 +55,7 @@ struct Page {
       make.height().equalTo(40);
     });
   }
-  std::vector<NSRect> frames() const {
-    return {header->frame(), bar->frame(), label->frame(), list->frame()};
-  }
+  std::vector<NSRect> frames() const { return {header->frame(), bar->frame(), label->frame(), list->frame()}; }
 };
 
 // Each change is laid out on one page as it comes, and on a twin page only
@@ -71,11 +69,18 @@ TEST(ConstraintLayoutTest, SolvesAgainOnlyWhatAChangeReachesAndMatchesAFreshLayo
   };
   const std::vector<Step> steps = {
       {"nothing", [](Page&) {}, 0},
-      {"the bar's inset: the bar, the label on it, the list beside it",
-       [](Page& p) { p.placeBar(20); }, 3},
+      {"the bar's inset: the bar, the label on it, the list beside it", [](Page& p) { p.placeBar(20); }, 3},
       {"the label's text: its own size", [](Page& p) { p.label->setStringValue("A longer name"); }, 1},
-      {"a frame set by hand on a constrained view", [](Page& p) { p.list->setFrame({{1, 2}, {3, 4}}); }, 1},
-      {"the root's size: everything", [](Page& p) { p.root->setFrameSize({640, 480}); }, 4},
+      {"a frame set by hand on a constrained view",
+       [](Page& p) {
+         p.list->setFrame({{1, 2}, {3, 4}});
+       },
+       1},
+      {"the root's size: everything",
+       [](Page& p) {
+         p.root->setFrameSize({640, 480});
+       },
+       4},
   };
   Page page;
   auto first = vl_layoutConstraints(page.root);

@@ -14,8 +14,8 @@ TEST(HMenuTest, CustomViewsGoIntoRowsStackedFromTheTop) {
   VLHMenu menu;
   auto header = std::make_shared<NSView>(NSRect{{7, 7}, {251, 100}});
   auto status = std::make_shared<NSView>(NSRect{{0, 0}, {251, 40}});
-  menu.setItems({VLHMenuItem::itemWithView(header), VLHMenuItem::itemWithTitle("Away"),
-                 VLHMenuItem::separatedItem(), VLHMenuItem::itemWithView(status)});
+  menu.setItems({VLHMenuItem::itemWithView(header), VLHMenuItem::itemWithTitle("Away"), VLHMenuItem::separatedItem(),
+                 VLHMenuItem::itemWithView(status)});
   menu.popupAtPosition({10, 20}, nullptr, 2);
   auto window = menu.rootWindow();
   ASSERT_TRUE(window);

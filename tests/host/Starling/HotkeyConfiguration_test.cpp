@@ -33,7 +33,8 @@ TEST(HotkeyComboTest, ReadsAndWritesTheTextForms) {
     EXPECT_EQ(combo->emojiSymbol(), c.emoji);
     EXPECT_EQ(VLHotkeyCombo::fromJSON(combo->toJSON()), *combo);
   }
-  for (const char* bad : {"", "cmd+", "cmd+a+b", "hyper+a", "+"}) EXPECT_FALSE(VLHotkeyCombo::comboWithString(bad)) << bad;
+  for (const char* bad : {"", "cmd+", "cmd+a+b", "hyper+a", "+"})
+    EXPECT_FALSE(VLHotkeyCombo::comboWithString(bad)) << bad;
   EXPECT_EQ(VLHotkeyCombo::nullCombo().characterSymbol(), "");
   // A stored value from outside keeps only the modifier bits a combination has.
   auto odd = VLHotkeyCombo::fromJSON({{"modifiers", (1ull << 40) | VLHotkeyModifierCommand}, {"keyCode", 70000}});
@@ -81,10 +82,11 @@ TEST(HotkeyConfigurationTest, GlobalFormsComeFromTheDefaultsTable) {
   EXPECT_TRUE(VLHotkeyCombo::hotkeyCombo("unknown", false).isNull());
 
   VLHotkeyConfiguration::setDefaultsForTesting(
-      {{"hotkeys", {{{"id", "a"}, {"combo", "cmd+k"}, {"supportsGlobal", true}, {"requiredGlobal", true}},
-                    {{"id", "a"}, {"combo", "cmd+j"}},
-                    {{"combo", "cmd+l"}},
-                    {{"id", "b"}, {"combo", "not a combo"}}}}});
+      {{"hotkeys",
+        {{{"id", "a"}, {"combo", "cmd+k"}, {"supportsGlobal", true}, {"requiredGlobal", true}},
+         {{"id", "a"}, {"combo", "cmd+j"}},
+         {{"combo", "cmd+l"}},
+         {{"id", "b"}, {"combo", "not a combo"}}}}});
   EXPECT_EQ(VLHotkeyConfiguration::allHotkeyNames(), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(VLHotkeyCombo::hotkeyCombo("a", false).characterSymbol(), "Cmd+K");
   EXPECT_TRUE(VLHotkeyCombo::hotkeyCombo("b", false).isNull());

@@ -97,35 +97,48 @@ TEST_F(SimulatedKbServiceTest, ReviewsAndRemovalsAreDecidedFromTheAccount) {
     std::int32_t errorCode;
   };
   std::vector<Case> cases = {
-      {"stale sequence number", [&] { service->ReviewIdentityAndDevices("r", {seqno - 1, {}, false, false, {}}); },
+      {"stale sequence number",
+       [&] {
+         service->ReviewIdentityAndDevices("r", {seqno - 1, {}, false, false, {}});
+       },
        1001},
-      {"removal that loses data without acknowledgement", [&] {
-         nlohmann::json account = {{"seqno", 5},
-                                   {"devices",
-                                    {{{"id", "a"}}, {{"id", "b"}, {"dataLoss", true}}}}};
+      {"removal that loses data without acknowledgement",
+       [&] {
+         nlohmann::json account = {{"seqno", 5}, {"devices", {{{"id", "a"}}, {{"id", "b"}, {"dataLoss", true}}}}};
          kb_controls::loadAccount(account);
          service->RevokeDevice("r", ids({"b"}), 5, false);
-       }, 1002},
-      {"the same, acknowledged", [&] {
-         nlohmann::json account = {{"seqno", 5},
-                                   {"devices",
-                                    {{{"id", "a"}}, {{"id", "b"}, {"dataLoss", true}}}}};
+       },
+       1002},
+      {"the same, acknowledged",
+       [&] {
+         nlohmann::json account = {{"seqno", 5}, {"devices", {{{"id", "a"}}, {{"id", "b"}, {"dataLoss", true}}}}};
          kb_controls::loadAccount(account);
          service->RevokeDevice("r", ids({"b"}), 5, true);
-       }, 0},
-      {"removing the last device", [&] {
+       },
+       0},
+      {"removing the last device",
+       [&] {
          kb_controls::loadAccount({{"seqno", 5}, {"devices", {{{"id", "a"}}, {{"id", "k"}, {"type", 5}}}}});
          service->RevokeDevice("r", ids({"a"}), 5, true);
-       }, 20014},
-      {"wrong backup key", [&] {
+       },
+       20014},
+      {"wrong backup key",
+       [&] {
          kb_controls::setBackupKey("RIGHT");
          service->ApproveFromBackupKey("r", "WRONG", seqno, {}, false);
-       }, 20002},
-      {"right backup key", [&] {
+       },
+       20002},
+      {"right backup key",
+       [&] {
          kb_controls::setBackupKey("RIGHT");
          service->ApproveFromBackupKey("r", "RIGHT", seqno, {}, false);
-       }, 0},
-      {"approval of every device", [&] { service->ReviewIdentityAndDevices("r", {seqno, {}, false, false, {}}); }, 0},
+       },
+       0},
+      {"approval of every device",
+       [&] {
+         service->ReviewIdentityAndDevices("r", {seqno, {}, false, false, {}});
+       },
+       0},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -45,12 +45,12 @@ TEST(EncryptDataClasses, EveryListIsAFilterOverTheRecordInItsOrder) {
   VlIdentityAndDevices record;
   record.seqno = 3;
   record.thisDevice = device("this", true, true, false);
-  record.devices = {device("this", true, true, false),       device("new", true, false, false),
-                    device("asleep", false, false, false),   device("gone", false, true, true),
-                    device("key", true, true, false, 5),     device("newkey", true, false, false, 5),
+  record.devices = {device("this", true, true, false),     device("new", true, false, false),
+                    device("asleep", false, false, false), device("gone", false, true, true),
+                    device("key", true, true, false, 5),   device("newkey", true, false, false, 5),
                     device("other", true, true, false)};
-  record.accounts = {account("now@x", true, false), account("unreviewed@x", false, false),
-                     account("was@x", true, true), account("unreviewedpast@x", false, true)};
+  record.accounts = {account("now@x", true, false), account("unreviewed@x", false, false), account("was@x", true, true),
+                     account("unreviewedpast@x", false, true)};
   record.escrowAdmin.devices = {device("admin-dev", true, true, false)};
   auto data = VLEncryptIdentityData::identityDataBy(&record);
 

@@ -36,8 +36,10 @@ struct Received {
 class Recorder {
  public:
   explicit Recorder(std::shared_ptr<VLXProcEventBus> bus) : bus_(std::move(bus)) {
-    token_ = bus_->subscribe("test/", [this](const std::string& path, const nlohmann::json& payload,
-                                             const std::string& sender) { calls.push_back({path, payload, sender}); });
+    token_ = bus_->subscribe("test/",
+                             [this](const std::string& path, const nlohmann::json& payload, const std::string& sender) {
+                               calls.push_back({path, payload, sender});
+                             });
   }
   ~Recorder() { bus_->unsubscribe(token_); }
   bool has(const std::string& path) const {
@@ -131,8 +133,8 @@ inline bool waitFor(const std::function<bool()>& done) {
 
 // Runs one disabled case of this program in a child process that plays a
 // meeting process on the given socket.
-inline pid_t spawnMeetingProcess(const std::string& testName, const std::string& childId,
-                                 const std::string& socketPath, const std::string& extra = "") {
+inline pid_t spawnMeetingProcess(const std::string& testName, const std::string& childId, const std::string& socketPath,
+                                 const std::string& extra = "") {
   std::vector<std::string> environment;
   for (char** e = environ; *e; ++e) environment.emplace_back(*e);
   environment.push_back("VELT_XPROC_SOCKET=" + socketPath);

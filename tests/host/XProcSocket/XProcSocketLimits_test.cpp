@@ -29,8 +29,7 @@ TEST_F(XProcSocketTransportTest, BadFramesFromAPeerAreLoggedAndDroppedAndReading
   };
   const Case cases[] = {
       {hello("9") + framed("{\"kind\":\"call\",\"bus\":"), "malformed frame"},
-      {hello("9") + framed(R"({"kind":"call","bus":"toPT","path":"test/deep","payload":)" + deep +
-                           R"(,"sender":"9"})"),
+      {hello("9") + framed(R"({"kind":"call","bus":"toPT","path":"test/deep","payload":)" + deep + R"(,"sender":"9"})"),
        "nested deeper"},
       {hello("9") + framed(R"({"kind":"call","bus":"sideways","path":"test/x","payload":1,"sender":"9"})"),
        "unknown bus name"},
@@ -225,4 +224,3 @@ TEST_F(XProcSocketTransportTest, PeerTextReachesTheLogEscapedAndCutShort) {
     EXPECT_LT(line.size(), 400u) << line.substr(0, 200);
   }
 }
-

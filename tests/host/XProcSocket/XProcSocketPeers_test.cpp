@@ -185,4 +185,3 @@ TEST_F(XProcSocketTransportTest, AMeetingProcessFacingAnotherUsersSocketLogsItsR
   EXPECT_GE(lines, 1u);
   EXPECT_LE(lines, 3u);
 }
-

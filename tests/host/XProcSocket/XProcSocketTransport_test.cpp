@@ -72,10 +72,10 @@ TEST_F(XProcSocketTransportTest, ACallWithAReplyGetsTheMainProcessesAnswerOrTheL
   auto meeting = startMeeting("5");
   ASSERT_TRUE(waitFor([&] { return hasChild(*main, "5") && meeting->isConnected(); }));
   auto bus = VLXProcEventBus::toPTBus();
-  auto responder = bus->respond("test/ask", [](const std::string&, const nlohmann::json& payload,
-                                               const std::string& sender) -> nlohmann::json {
-    return {{"doubled", payload.value("n", 0) * 2}, {"from", sender}};
-  });
+  auto responder = bus->respond(
+      "test/ask", [](const std::string&, const nlohmann::json& payload, const std::string& sender) -> nlohmann::json {
+        return {{"doubled", payload.value("n", 0) * 2}, {"from", sender}};
+      });
   VLXProcEventBus::setTransport(meeting);
 
   std::vector<std::pair<nlohmann::json, NSErrorPtr>> replies;
@@ -89,9 +89,8 @@ TEST_F(XProcSocketTransportTest, ACallWithAReplyGetsTheMainProcessesAnswerOrTheL
   EXPECT_EQ(replies[1].second, nullptr);
 
   // The main process goes away while it handles the call.
-  auto closing = bus->subscribe("test/last", [&](const std::string&, const nlohmann::json&, const std::string&) {
-    main.reset();
-  });
+  auto closing =
+      bus->subscribe("test/last", [&](const std::string&, const nlohmann::json&, const std::string&) { main.reset(); });
   bus->publishCallToPath("test/last", nullptr, record);
   ASSERT_TRUE(waitFor([&] { return replies.size() == 3; }));
   ASSERT_TRUE(replies[2].second);
@@ -114,8 +113,9 @@ TEST_F(XProcSocketTransportTest, EachLegOfAnExchangeCostsTheLoopOnePoll) {
       "test/ping", [&](const std::string&, const nlohmann::json& payload, const std::string&) {
         meeting->send("toPT", "test/pong", payload);
       });
-  auto responding = toPT->respond("test/ask", [](const std::string&, const nlohmann::json& payload,
-                                                 const std::string&) -> nlohmann::json { return payload; });
+  auto responding = toPT->respond(
+      "test/ask",
+      [](const std::string&, const nlohmann::json& payload, const std::string&) -> nlohmann::json { return payload; });
   std::vector<nlohmann::json> answers;
   auto pong = toPT->subscribe("test/pong", [&](const std::string&, const nlohmann::json& payload, const std::string&) {
     answers.push_back(payload);
@@ -128,9 +128,8 @@ TEST_F(XProcSocketTransportTest, EachLegOfAnExchangeCostsTheLoopOnePoll) {
       {"a call answered by a call", [&](const nlohmann::json& payload) { main->send("fromPT", "test/ping", payload); }},
       {"a call answered by its reply",
        [&](const nlohmann::json& payload) {
-         toPT->publishCallToPath("test/ask", payload, [&](const nlohmann::json& reply, const NSErrorPtr&) {
-           answers.push_back(reply);
-         });
+         toPT->publishCallToPath("test/ask", payload,
+                                 [&](const nlohmann::json& reply, const NSErrorPtr&) { answers.push_back(reply); });
        }},
   };
   auto& loop = NSRunLoop::mainRunLoop();
@@ -244,11 +243,11 @@ TEST(XProcMeetingProcess, DISABLED_ServesTheMainProcess) {
 
   bool done = false;
   auto fromMain = VLXProcEventBus::fromPTBus();
-  auto token = fromMain->subscribe("test/", [&](const std::string& path, const nlohmann::json& payload,
-                                                const std::string&) {
-    if (path == "test/ping") VLXProcEventBus::toPTBus()->publishCallToPath("test/pong", payload);
-    if (path == "test/bye") done = true;
-  });
+  auto token =
+      fromMain->subscribe("test/", [&](const std::string& path, const nlohmann::json& payload, const std::string&) {
+        if (path == "test/ping") VLXProcEventBus::toPTBus()->publishCallToPath("test/pong", payload);
+        if (path == "test/bye") done = true;
+      });
   VLXProcEventBus::toPTBus()->publishCallToPath("test/hello", {{"pid", ::getpid()}});
   EXPECT_TRUE(waitFor([&] { return done; }));
   fromMain->unsubscribe(token);

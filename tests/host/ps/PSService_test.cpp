@@ -12,8 +12,8 @@
 #include "ps/IPSAudioAgent.h"
 #include "ps/IPSAudioConfig.h"
 #include "ps/IPSAudioDeviceMgr.h"
-#include "ps/IPSMediaClient.h"
 #include "ps/IPSMediaAgent.h"
+#include "ps/IPSMediaClient.h"
 #include "ps/IPSVideo3dAvatarConfig.h"
 #include "ps/IPSVideoAgent.h"
 #include "ps/IPSVideoConfig.h"
@@ -58,8 +58,7 @@ TEST_F(PSServiceTest, RegistryFindsTheRootByModuleAndInterfaceName) {
   EXPECT_EQ(BskMQ_GetService(), nullptr);
   heron_controls::setServiceAvailable(true);
   ps_controls::uninstallSimulatedService();
-  EXPECT_EQ(BskMQ_GetService()->GetModule(ps_controls::kModuleID)->GetInterface(ps_controls::kAppInterfaceID),
-            nullptr);
+  EXPECT_EQ(BskMQ_GetService()->GetModule(ps_controls::kModuleID)->GetInterface(ps_controls::kAppInterfaceID), nullptr);
 }
 
 TEST_F(PSServiceTest, SeedFileMakesInterfacesMissingAndRefusesUnknownNames) {
@@ -79,8 +78,7 @@ TEST_F(PSServiceTest, SeedFileMakesInterfacesMissingAndRefusesUnknownNames) {
   EXPECT_EQ(ps_controls::userFlags(), 0u);
 
   for (const char* bad : {R"({"unavailable": ["IPSNoSuch"]})", R"({"colour": 1})", R"({"reuseSntImage": "1"})",
-                          R"({"userFlags": -1})", R"({"userFlags": "64"})",
-                          "[1]", "{"}) {
+                          R"({"userFlags": -1})", R"({"userFlags": "64"})", "[1]", "{"}) {
     std::ofstream(path) << bad;
     EXPECT_FALSE(ps_controls::loadStateFromFile(path, &error)) << bad;
     EXPECT_FALSE(error.empty());
@@ -111,8 +109,8 @@ TEST_F(PSServiceTest, SinkCallbacksRunOnTheServiceThreadAndRemovalIsHonoured) {
   EXPECT_EQ(called, (std::vector<ps::IPSAppSink*>{&first}));
   app.RemoveSink(&first);
   EXPECT_EQ(ps_controls::sinkCount("IPSApp"), 0u);
-  EXPECT_EQ(ps_controls::events(), (std::vector<std::string>{"AddSink IPSApp", "AddSink IPSApp",
-                                                             "RemoveSink IPSApp", "RemoveSink IPSApp"}));
+  EXPECT_EQ(ps_controls::events(),
+            (std::vector<std::string>{"AddSink IPSApp", "AddSink IPSApp", "RemoveSink IPSApp", "RemoveSink IPSApp"}));
 }
 
 TEST_F(PSServiceTest, SeededDevicesAndAnswersReadBackAndUnplugTellsTheSinks) {
@@ -181,7 +179,8 @@ TEST_F(PSServiceTest, SerialPlaysEndOnTheServiceThreadUnlessStopped) {
 }
 
 TEST_F(PSServiceTest, InputChannelsAreKeptPerMicrophoneWithTheWorkingOneForAnEmptyId) {
-  device_catalogue::load({{"microphones", {{{"id", "a"}, {"name", "A"}, {"channels", 4}}, {{"id", "b"}, {"name", "B"}}}}});
+  device_catalogue::load(
+      {{"microphones", {{{"id", "a"}, {"name", "A"}, {"channels", 4}}, {{"id", "b"}, {"name", "B"}}}}});
   ps_controls::useDeviceCatalogue();
   auto* devices = ps_controls::simulatedApp()->GetMediaAgent()->GetAudioAgent()->GetAudioDeviceMgr();
   std::uint32_t mask = 99;
@@ -209,7 +208,8 @@ class AvatarSink : public ps::IPSVideo3dAvatarConfigSink {
 
 TEST_F(PSServiceTest, AvatarDownloadsEndThroughTheSinksAndTheKeepFlagReadsBack) {
   TaskEnvironment env;
-  auto* config = ps_controls::simulatedApp()->GetMediaAgent()->GetVideoAgent()->GetVideoConfig()->GetVideo3dAvatarConfig();
+  auto* config =
+      ps_controls::simulatedApp()->GetMediaAgent()->GetVideoAgent()->GetVideoConfig()->GetVideo3dAvatarConfig();
   AvatarSink sink;
   config->AddSink(&sink);
   config->Download3dAvatar({1, 2});

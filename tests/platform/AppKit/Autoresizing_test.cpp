@@ -29,8 +29,8 @@ unsigned verticalMask(const AxisCase& c) {
 TEST(AutoresizingTest, EveryCombinationOfFlexiblePartsOnBothAxes) {
   for (const auto& x : kAxisCases) {
     for (const auto& y : kAxisCases) {
-      SCOPED_TRACE(testing::Message() << "x " << x.minMargin << x.size << x.maxMargin << " y " << y.minMargin
-                                      << y.size << y.maxMargin);
+      SCOPED_TRACE(testing::Message() << "x " << x.minMargin << x.size << x.maxMargin << " y " << y.minMargin << y.size
+                                      << y.maxMargin);
       auto parent = std::make_shared<NSView>(NSMakeRect(0, 0, 100, 100));
       auto child = std::make_shared<NSView>(NSMakeRect(10, 10, 30, 30));
       child->setAutoresizingMask(horizontalMask(x) | verticalMask(y));

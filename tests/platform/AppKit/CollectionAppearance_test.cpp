@@ -103,11 +103,25 @@ TEST(CollectionAppearanceTest, EachEntryAndExitOfAShownListIsToldOnce) {
       {"shown again", [&] { f.window->orderFront(); }, {}},
       {"scrolled by a row", [&] { f.scrollTo(50); }, left({0}) + entered({2})},
       {"reloaded", [&] { f.list->reloadData(); }, left({2, 1}) + entered({1, 2})},
-      {"one reloaded", [&] { f.list->reloadItemsAtIndexPaths({{0, 2}}); }, left({2}) + entered({2})},
-      {"reloaded shorter", [&] { f.rows->count = 2; f.list->reloadData(); }, left({2, 1}) + entered({0, 1})},
+      {"one reloaded",
+       [&] {
+         f.list->reloadItemsAtIndexPaths({{0, 2}});
+       },
+       left({2}) + entered({2})},
+      {"reloaded shorter",
+       [&] {
+         f.rows->count = 2;
+         f.list->reloadData();
+       },
+       left({2, 1}) + entered({0, 1})},
       {"window hidden", [&] { f.window->orderOut(); }, left({0, 1})},
       {"reloaded hidden", [&] { f.list->reloadData(); }, {}},
-      {"window minimised and restored", [&] { f.window->orderFront(); f.window->miniaturize(); f.window->deminiaturize(); },
+      {"window minimised and restored",
+       [&] {
+         f.window->orderFront();
+         f.window->miniaturize();
+         f.window->deminiaturize();
+       },
        entered({0, 1}) + left({0, 1}) + entered({0, 1})},
       {"list taken out", [&] { f.scroll->removeFromSuperview(); }, left({0, 1})},
       {"list put back", [&] { f.window->contentView()->addSubview(f.scroll); }, entered({0, 1})},
@@ -127,10 +141,11 @@ TEST(CollectionAppearanceTest, AnItemMayReloadOrScrollTheListFromItsCall) {
   f.window->makeKeyAndOrderFront();
   bool reloaded = false;
   f.rows->made = [&](Probe& item) {
-    if (item.indexPath().item == 0 && !reloaded) item.onWillAppear = [&] {
-      reloaded = true;
-      f.list->reloadData();
-    };
+    if (item.indexPath().item == 0 && !reloaded)
+      item.onWillAppear = [&] {
+        reloaded = true;
+        f.list->reloadData();
+      };
   };
   f.list->reloadData();
   // Item 0 left before its entry was done: that entry has no did-appear.

@@ -75,11 +75,11 @@ TEST_F(EventDispatchTest, MonitorsSeeTheirEventsFirstAndMaySwallowOrLeave) {
                                                          NSEvent::removeMonitor(self);
                                                          return e;
                                                        });
-  auto swallow = NSEvent::addLocalMonitorForEventsMatchingMask(
-      NSEvent::maskOf(NSEvent::Type::RightMouseDown), [&](const NSEvent&) -> std::optional<NSEvent> {
-        seen.push_back("swallowed");
-        return std::nullopt;
-      });
+  auto swallow = NSEvent::addLocalMonitorForEventsMatchingMask(NSEvent::maskOf(NSEvent::Type::RightMouseDown),
+                                                               [&](const NSEvent&) -> std::optional<NSEvent> {
+                                                                 seen.push_back("swallowed");
+                                                                 return std::nullopt;
+                                                               });
   send(NSEvent::Type::LeftMouseDown, {55, 45});
   send(NSEvent::Type::LeftMouseDown, {55, 45});
   send(NSEvent::Type::RightMouseDown, {55, 45});

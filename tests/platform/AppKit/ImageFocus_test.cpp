@@ -41,9 +41,9 @@ TEST(ImageFocusTest, FillsCopiesAndMirrorsComposeRealPixels) {
   EXPECT_FALSE(NSImage::hasFocusedImage());
   const auto& drawn = *canvas->bitmap();
   ASSERT_EQ(drawn.width, 6u);
-  EXPECT_EQ(drawn.pixelAt(0, 0), 0u);            // top row, left of the copy: untouched
-  EXPECT_EQ(drawn.pixelAt(0, 1), 0x102030FFu);   // bottom row: the fill
-  EXPECT_EQ(drawn.pixelAt(2, 0), 0x000000FFu);   // the copy's top-left pixel
+  EXPECT_EQ(drawn.pixelAt(0, 0), 0u);           // top row, left of the copy: untouched
+  EXPECT_EQ(drawn.pixelAt(0, 1), 0x102030FFu);  // bottom row: the fill
+  EXPECT_EQ(drawn.pixelAt(2, 0), 0x000000FFu);  // the copy's top-left pixel
   EXPECT_EQ(drawn.pixelAt(5, 1), 0x030100FFu);
 
   auto mirrored = std::make_shared<NSImage>("mirrored", NSSize{4, 2});

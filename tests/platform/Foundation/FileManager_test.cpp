@@ -35,7 +35,7 @@ TEST(FileManagerTest, OnlyFilesAndFoldersHaveASize) {
   const struct {
     std::filesystem::path path;
     std::optional<std::uint64_t> size;
-  } cases[] = {{dir / "five.png", 5},  {dir / "folder", 0},    {dir / "gone.png", std::nullopt},
+  } cases[] = {{dir / "five.png", 5},       {dir / "folder", 0},        {dir / "gone.png", std::nullopt},
                {fifo.path(), std::nullopt}, {socketPath, std::nullopt}, {"/dev/null", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(NSFileManager::defaultManager().fileSizeAtPath(c.path), c.size) << c.path;
   ::close(listener);

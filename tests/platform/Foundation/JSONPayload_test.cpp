@@ -55,8 +55,8 @@ TEST(JSONPayloadTest, NumbersAndBooleansReadAsTheWidthAskedClampedAndCut) {
 }
 
 TEST(JSONPayloadTest, LookUpsAnswerOnlyForTheirTypeAndNothingForAMissingKeyOrANonDictionary) {
-  auto payload = *NSJSONSerialization::JSONObjectWithData(
-      R"({"s": "text", "d": {"k": 1}, "a": [1, 2], "n": 5, "null": null})");
+  auto payload =
+      *NSJSONSerialization::JSONObjectWithData(R"({"s": "text", "d": {"k": 1}, "a": [1, 2], "n": 5, "null": null})");
   NSJSONPayload reader(payload);
   EXPECT_EQ(reader.string("s"), "text");
   EXPECT_EQ(reader.string("n"), std::nullopt);

@@ -47,8 +47,8 @@ TEST(JSONTest, NothingMayFollowTheValue) {
   using namespace std::string_view_literals;
   // A NUL byte ends the input for the library's reader: whatever follows it
   // must not slip through.
-  for (std::string_view bad : {"123\0"sv, "123\0garbage"sv, "{} \0{}"sv, "\"a\0b\""sv, "\0"sv, "1 2"sv, "[1]]"sv,
-                               "{}{}"sv, "true false"sv}) {
+  for (std::string_view bad :
+       {"123\0"sv, "123\0garbage"sv, "{} \0{}"sv, "\"a\0b\""sv, "\0"sv, "1 2"sv, "[1]]"sv, "{}{}"sv, "true false"sv}) {
     std::string error;
     EXPECT_FALSE(NSJSONSerialization::JSONObjectWithData(bad, &error).has_value()) << bad;
     EXPECT_FALSE(error.empty());
@@ -80,7 +80,9 @@ TEST(JSONTest, ReadsWhatTheLibrarysStrictParserReads) {
   const Case cases[] = {
       {"\xEF\xBB\xBF{\"a\":1}", true},
       {"\xEF\xBB{}", false},
-      {" \xEF\xBB\xBF" "1", false},
+      {" \xEF\xBB\xBF"
+       "1",
+       false},
       {R"("\ud83d\ude00 \u00e9 \u00E9 \u0000 \" \\ \/ \b\f\n\r\t")", true},
       {R"("\ud83d")", false},
       {R"("\ude00")", false},
@@ -159,14 +161,10 @@ TEST(JSONTest, AnObjectsMembersComeOneByOneUnderTheSameChecks) {
   };
   using namespace std::string_literals;
   const Case refused[] = {
-      {"[1]", "not an object"},
-      {R"("text")", "not an object"},
-      {"[1", "malformed"},
-      {"", "malformed"},
-      {R"({"a":1} x)", "malformed"},
-      {R"({"a":1,"b":})", "malformed"},
-      {"{\"a\":1}\0"s, "NUL"},
-      {R"({"a":)" + nested(64) + "}", "deeper than 64"},
+      {"[1]", "not an object"},      {R"("text")", "not an object"},
+      {"[1", "malformed"},           {"", "malformed"},
+      {R"({"a":1} x)", "malformed"}, {R"({"a":1,"b":})", "malformed"},
+      {"{\"a\":1}\0"s, "NUL"},       {R"({"a":)" + nested(64) + "}", "deeper than 64"},
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.text.substr(0, 40));
@@ -185,7 +183,8 @@ TEST(JSONTest, AnObjectsMembersComeOneByOneUnderTheSameChecks) {
     texts.push_back(std::string(key) + "=" + (value.readString(text) ? text : "not text, " + text));
   };
   ASSERT_TRUE(NSJSONSerialization::readObjectMembers(R"({"a":"x\u00e9","b":[1,"y"],"c\"d":7,"e":""})", asText));
-  EXPECT_EQ(texts, (std::vector<std::string>{"a=x\xc3\xa9", "b=not text, untouched", "c\"d=not text, untouched", "e="}));
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"a=x\xc3\xa9", "b=not text, untouched", "c\"d=not text, untouched", "e="}));
   auto leave = [](std::string_view, NSJSONSerialization::MemberValue&) {};
   EXPECT_TRUE(NSJSONSerialization::readObjectMembers(R"({"a":{"b":[1,2]},"c":"d"})", leave));
   for (const char* text : {R"({"a":[1,]})", R"({"a":"\x"})", R"({"a":01})", R"({"a":{"b":}})"}) {

@@ -9,9 +9,8 @@ TEST(NotificationCenterTest, FiltersByNameAndObjectAndStopsAfterRemoval) {
   int observerA = 0, observerB = 0, sender = 0, otherSender = 0;
   std::vector<std::string> heard;
   center.addObserver(&observerA, "Changed", nullptr, [&](const NSNotification& n) { heard.push_back("A:" + n.name); });
-  center.addObserver(&observerB, "Changed", &sender, [&](const NSNotification& n) {
-    heard.push_back("B:" + n.userInfo.value("key", ""));
-  });
+  center.addObserver(&observerB, "Changed", &sender,
+                     [&](const NSNotification& n) { heard.push_back("B:" + n.userInfo.value("key", "")); });
 
   center.postNotificationName("Changed", &otherSender);
   center.postNotificationName("Changed", &sender, {{"key", "v"}});

@@ -178,7 +178,7 @@ TEST(RunLoopTest, AWaitingLoopWakesForADescriptorAPostAndAStop) {
   });
   second = loop.watchDescriptor(pipe.fds[0], POLLIN, [&](short) { order.push_back("second"); });
   std::thread writer([&] { pipe.write("x"); });  // before or while the loop waits
-  loop.run();  // returns only because the handler stopped it
+  loop.run();                                    // returns only because the handler stopped it
   writer.join();
   EXPECT_EQ(order, (std::vector<std::string>{"readable:x"}));
   loop.unwatchDescriptor(first);

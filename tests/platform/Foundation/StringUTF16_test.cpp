@@ -10,17 +10,17 @@ std::string repeat(const std::string& piece, int n) {
   for (int i = 0; i < n; ++i) out += piece;
   return out;
 }
-const std::string kGrinning = "\xF0\x9F\x98\x80";      // U+1F600, a surrogate pair
-const std::string kAcute = "\xCC\x81";                 // U+0301 combining acute accent
-const std::string kFamily = kGrinning + "\xE2\x80\x8D" + kGrinning;  // emoji ZWJ sequence, 5 units
-const std::string kFlag = "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA";        // two regional indicators
+const std::string kGrinning = "\xF0\x9F\x98\x80";                        // U+1F600, a surrogate pair
+const std::string kAcute = "\xCC\x81";                                   // U+0301 combining acute accent
+const std::string kFamily = kGrinning + "\xE2\x80\x8D" + kGrinning;      // emoji ZWJ sequence, 5 units
+const std::string kFlag = "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA";            // two regional indicators
 const std::string kHangulJamo = "\xE1\x84\x80\xE1\x85\xA1\xE1\x86\xA8";  // U+1100 U+1161 U+11A8: one syllable
-const std::string kHangulLVT = "\xEA\xB0\x80\xE1\x86\xA8";  // U+AC00 then a trailing jamo U+11A8
-const std::string kThai = "\xE0\xB8\x81\xE0\xB9\x88";       // U+0E01 with the tone mark U+0E48
-const std::string kDevanagari = "\xE0\xA4\x95\xE0\xA4\xBF";  // U+0915 with the spacing vowel sign U+093F
-const std::string kIdeographicSpace = "\xE3\x80\x80";         // U+3000
-const std::string kNoBreakSpace = "\xC2\xA0";                  // U+00A0
-const std::string kZeroWidthSpace = "\xE2\x80\x8B";           // U+200B, not white space
+const std::string kHangulLVT = "\xEA\xB0\x80\xE1\x86\xA8";               // U+AC00 then a trailing jamo U+11A8
+const std::string kThai = "\xE0\xB8\x81\xE0\xB9\x88";                    // U+0E01 with the tone mark U+0E48
+const std::string kDevanagari = "\xE0\xA4\x95\xE0\xA4\xBF";              // U+0915 with the spacing vowel sign U+093F
+const std::string kIdeographicSpace = "\xE3\x80\x80";                    // U+3000
+const std::string kNoBreakSpace = "\xC2\xA0";                            // U+00A0
+const std::string kZeroWidthSpace = "\xE2\x80\x8B";                      // U+200B, not white space
 }  // namespace
 
 TEST(StringUTF16Test, CountsAndCutsWithoutSplittingComposedCharacters) {
@@ -61,9 +61,8 @@ TEST(StringUTF16Test, ComposedSequenceRanges) {
     std::size_t index;
     NSRange range;
   };
-  const Case cases[] = {{0, {0, 1}},  {1, {1, 2}},  {2, {1, 2}},   {3, {3, 2}},   {4, {3, 2}},
-                        {5, {5, 5}},  {9, {5, 5}},  {10, {10, 4}}, {13, {10, 4}}, {14, {14, 1}},
-                        {15, {15, 0}}, {99, {15, 0}}};
+  const Case cases[] = {{0, {0, 1}}, {1, {1, 2}},   {2, {1, 2}},   {3, {3, 2}},   {4, {3, 2}},   {5, {5, 5}},
+                        {9, {5, 5}}, {10, {10, 4}}, {13, {10, 4}}, {14, {14, 1}}, {15, {15, 0}}, {99, {15, 0}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.index);
     EXPECT_EQ(NSStringRangeOfComposedCharacterSequenceAtIndex(text, c.index), c.range);
@@ -79,7 +78,9 @@ TEST(StringUTF16Test, ValidatesUTF8AndReplacesText) {
   EXPECT_FALSE(NSStringIsValidUTF8("\xED\xA0\x80"));      // a lone surrogate
   EXPECT_FALSE(NSStringIsValidUTF8("\xF4\x90\x80\x80"));  // above U+10FFFF
   // Ill-formed bytes still count one unit each, so a cut never reads past them.
-  EXPECT_EQ(NSStringUTF16Length("a\xFF" "b"), 3u);
+  EXPECT_EQ(NSStringUTF16Length("a\xFF"
+                                "b"),
+            3u);
 
   EXPECT_EQ(NSStringByReplacingOccurrences("a\r\nb\r\n", "\r\n", ""), "ab");
   EXPECT_EQ(NSStringByReplacingOccurrences("aaa", "aa", "b"), "ba");

@@ -156,9 +156,9 @@ TEST(ImageIOTest, OrientationsTurnThePixelsUpright) {
     std::uint32_t width;
     std::vector<int> topRow;
   };
-  const Case cases[] = {{1, 3, {0, 1, 2}},  {2, 3, {2, 1, 0}}, {3, 3, {12, 11, 10}}, {4, 3, {10, 11, 12}},
-                        {5, 2, {0, 10}},    {6, 2, {10, 0}},   {7, 2, {12, 2}},      {8, 2, {2, 12}},
-                        {9, 3, {0, 1, 2}}};
+  const Case cases[] = {{1, 3, {0, 1, 2}},    {2, 3, {2, 1, 0}}, {3, 3, {12, 11, 10}},
+                        {4, 3, {10, 11, 12}}, {5, 2, {0, 10}},   {6, 2, {10, 0}},
+                        {7, 2, {12, 2}},      {8, 2, {2, 12}},   {9, 3, {0, 1, 2}}};
   for (const auto& c : cases) {
     auto turned = ImageIOApplyOrientation(source, c.orientation);
     EXPECT_EQ(turned.width, c.width) << c.orientation;

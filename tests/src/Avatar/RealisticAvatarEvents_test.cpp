@@ -34,10 +34,12 @@ struct Heard {
 
 class MeetingTarget : public NSObject, public VLRealisticAvatarProtocol {
  public:
-  void onBioInfoVerifyStatusChanged(const tag_NVQ_MC_DATA_BLOCK_CAMERA_VIDEO_BIO_INFO_VERIFY_STATUS_CHANGED& s) override {
+  void onBioInfoVerifyStatusChanged(
+      const tag_NVQ_MC_DATA_BLOCK_CAMERA_VIDEO_BIO_INFO_VERIFY_STATUS_CHANGED& s) override {
     heard.add("status " + std::to_string(s.verifyStatus) + " " + std::to_string(s.faceStatus[8]));
   }
-  void onBioInfoVerifyInternalError(const tag_NVQ_MC_DATA_BLOCK_CAMERA_VIDEO_BIO_INFO_VERIFY_INTERNAL_ERROR& e) override {
+  void onBioInfoVerifyInternalError(
+      const tag_NVQ_MC_DATA_BLOCK_CAMERA_VIDEO_BIO_INFO_VERIFY_INTERNAL_ERROR& e) override {
     heard.add("error " + std::to_string(e.errorCode));
   }
   void onGeneratePhotorealisticAvatar(std::uint32_t result, const AvatarId& id) override {
@@ -103,11 +105,23 @@ TEST_F(MeetingRealisticEventsTest, EachEventReachesARegisteredTargetAsTheMeeting
   };
   const std::vector<Row> rows = {
       {[=](auto& t) { t.onBioInfoVerifyStatusChanged(status); }, "status 3 1"},
-      {[](auto& t) { t.onBioInfoVerifyInternalError({nullptr, -7}); }, "error -7"},
-      {[](auto& t) { t.onGeneratePhotorealisticAvatar(1, {1, 4}); }, "generated 1 1 4"},
-      {[](auto& t) { t.onPhotorealisticAvatarDownloaded(0, {2, 3}); }, "downloaded 0 2 3"},
+      {[](auto& t) {
+         t.onBioInfoVerifyInternalError({nullptr, -7});
+       },
+       "error -7"},
+      {[](auto& t) {
+         t.onGeneratePhotorealisticAvatar(1, {1, 4});
+       },
+       "generated 1 1 4"},
+      {[](auto& t) {
+         t.onPhotorealisticAvatarDownloaded(0, {2, 3});
+       },
+       "downloaded 0 2 3"},
       {[](auto& t) { t.onPhotorealisticAvatarPreviewStyleDownloaded(1); }, "style 1"},
-      {[](auto& t) { t.onPhotorealisticAvatarPreviewGarmentDownloaded(2, {7, 1}); }, "garment 2 7 1"},
+      {[](auto& t) {
+         t.onPhotorealisticAvatarPreviewGarmentDownloaded(2, {7, 1});
+       },
+       "garment 2 7 1"},
       {[](auto& t) { t.onPhotorealisticAvatarImageModerationChecked(); }, "moderation"},
       {[](auto& t) { t.onUploadPhotorealisticAvatarPhoto(true); }, "upload 1"},
       {[](auto& t) { t.onVideoModelDownloaded(false); }, "model 0"},
@@ -171,7 +185,9 @@ TEST_F(MainRealisticEventsTest, EachCallbackReachesARegisteredTargetOnTheMainThr
     std::string heard;
   };
   const std::vector<Row> rows = {
-      {[] { ps_controls::fireSinks<Store>([](auto& s) { s.OnGeneratePhotorealisticAvatar(0, {1, 2}); }); },
+      {[] { ps_controls::fireSinks<Store>([](auto& s) {
+              s.OnGeneratePhotorealisticAvatar(0, {1, 2});
+            }); },
        "generated 0 1 2"},
       {[] { ps_controls::fireSinks<Store>([](auto& s) { s.OnPhotorealisticAvatarDataBaseUpdated(); }); }, "avatars"},
       {[] { ps_controls::fireSinks<Store>([](auto& s) { s.OnPhotorealisticAvatarElementDataBaseUpdated(); }); },
@@ -195,8 +211,9 @@ TEST_F(MainRealisticEventsTest, EachCallbackReachesARegisteredTargetOnTheMainThr
        },
        "status 2 1"},
       {[] {
-         ps_controls::fireSinks<ps::IPSVideoDeviceMgrSink>(
-             [](auto& s) { s.OnBioInfoVerifyInternalError(kRACamera, {nullptr, 5}); });
+         ps_controls::fireSinks<ps::IPSVideoDeviceMgrSink>([](auto& s) {
+           s.OnBioInfoVerifyInternalError(kRACamera, {nullptr, 5});
+         });
        },
        "error 5"},
   };
@@ -215,9 +232,8 @@ TEST_F(MainRealisticEventsTest, LongWorkEndsInTheStateThenTheCallbacks) {
   auto target = std::make_shared<MainTarget>();
   VLRouterCenter::shared().registerTartget<VLSTRealisticAvatarProtocol>(target);
   nlohmann::json downloaded;
-  NSNotificationCenter::defaultCenter().addObserver(
-      this, "kCustom3DAvatarAllElementsInAvatarDownloaded", nullptr,
-      [&](const NSNotification& n) { downloaded = n.userInfo; });
+  NSNotificationCenter::defaultCenter().addObserver(this, "kCustom3DAvatarAllElementsInAvatarDownloaded", nullptr,
+                                                    [&](const NSNotification& n) { downloaded = n.userInfo; });
   ASSERT_TRUE(MainRACopy::seed({{"garments", {{{"type", 7}, {"index", 1}, {"preview", "missing"}}}}}));
   auto& h = helper();
   velt_data::Custom3DAvatarElementId garment{7, 1};

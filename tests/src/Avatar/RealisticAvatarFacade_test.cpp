@@ -41,7 +41,8 @@ std::optional<Lines> linesWhenMissing(MainRACopy, const std::string& missing, RA
   const bool agent = all || missing == "IPSVideoAgent";
   const bool config = agent || missing == "IPSVideoConfig";
   switch (needed) {
-    case RAInterface::None: return Lines{};
+    case RAInterface::None:
+      return Lines{};
     case RAInterface::Support:
       if (all || missing == "IPSMediaClient") return Lines{"ps::IPSMediaClient not available"};
       return std::nullopt;
@@ -92,9 +93,18 @@ ImageIOBitmap windowPicture() {
 const nlohmann::json kFullSeed = {
     {"avatars", {{{"type", 2}, {"index", 1}, {"thumbnail", "/home/u/a.png"}, {"state", 10}}}},
     {"garments",
-     {{{"type", 7}, {"index", 1}, {"version", 3}, {"order", 2}, {"thumbnail", "/home/u/g.png"},
-       {"thumbnailFileId", "gt"}, {"fileId", "gf"}, {"name", "Blazer"}, {"description", "dark"},
-       {"preview", "downloaded"}, {"previewFileId", "pf"}, {"previewPath", "/home/u/p.png"}}}},
+     {{{"type", 7},
+       {"index", 1},
+       {"version", 3},
+       {"order", 2},
+       {"thumbnail", "/home/u/g.png"},
+       {"thumbnailFileId", "gt"},
+       {"fileId", "gf"},
+       {"name", "Blazer"},
+       {"description", "dark"},
+       {"preview", "downloaded"},
+       {"previewFileId", "pf"},
+       {"previewPath", "/home/u/p.png"}}}},
     {"defaultPreview", {{"fileId", "df"}, {"path", "/home/u/d.png"}}},
     {"model", "downloaded"},
     {"moderation", 3},
@@ -203,7 +213,8 @@ class RealisticAvatarFacadeTest : public RealisticAvatarCopyTest<Copy> {
         {"element count", RAInterface::Store, [&] { return std::to_string(h.getElementsCountOfCategory(2)); }, "0"},
         {"element at", RAInterface::Store, [&] { return ofRecord(h.getElementByCategoryAndIndex(2, 0)); }, "null"},
         {"element by id", RAInterface::Store, [&] { return ofRecord(h.getElementById(&garment_)); }, "null"},
-        {"garment downloaded", RAInterface::Store, [&] { return yesNo(h.isGarmentPreviewDownloaded(&garment_)); }, "NO"},
+        {"garment downloaded", RAInterface::Store, [&] { return yesNo(h.isGarmentPreviewDownloaded(&garment_)); },
+         "NO"},
         {"garment downloading", RAInterface::Store, [&] { return yesNo(h.isGarmentPreviewDownloading(&garment_)); },
          "NO"},
         {"garment download", RAInterface::Store,
@@ -290,7 +301,8 @@ TYPED_TEST(RealisticAvatarFacadeTest, OnlyAnAnswerOfOneIsYes) {
       {RARequest::Downloading, [&] { return h.isDownloadingAvatar(&id); }},
       {RARequest::Download, [&] { return h.downloadAvatar(&id); }},
       {RARequest::Upload, [&] { return h.uploadImageWithPath(this->photo(), 0); }},
-      {RARequest::Generate, [&] {
+      {RARequest::Generate,
+       [&] {
          typename TypeParam::Id out;
          return h.generateAvatarWithFileId("gf", &out);
        }},
@@ -299,7 +311,8 @@ TYPED_TEST(RealisticAvatarFacadeTest, OnlyAnAnswerOfOneIsYes) {
       {RARequest::DisableVerify, [&] { return h.disableBioInfoVerify(); }},
       {RARequest::GarmentDownloaded, [&] { return h.isGarmentPreviewDownloaded(&garment); }},
       {RARequest::GarmentDownloading, [&] { return h.isGarmentPreviewDownloading(&garment); }},
-      {RARequest::Snapshot, [&] {
+      {RARequest::Snapshot,
+       [&] {
          void* picture = nullptr;
          bool taken = h.snapShot(this->window(), &picture);
          CGImageRelease(static_cast<CGImageRef>(picture));
@@ -601,10 +614,9 @@ TEST_F(MeetingFacadeTest, TheLikenessCheckNamesNoCamera) {
   request.mode = 0;
   EXPECT_TRUE(helper().updateBioInfoVerifyMode(&request));
   EXPECT_TRUE(helper().disableBioInfoVerify());
-  EXPECT_EQ(serviceCalls(),
-            (Lines{"EnableBioInfoVerify 3 0.000000 0.000000 0.000000 0.000000 \"640x480\" 0 \"\"",
-                   "UpdateBioInfoVerifyMode 0 0.000000 0.000000 0.000000 0.000000 \"640x480\" 0 \"\"",
-                   "DisableBioInfoVerify \"\""}));
+  EXPECT_EQ(serviceCalls(), (Lines{"EnableBioInfoVerify 3 0.000000 0.000000 0.000000 0.000000 \"640x480\" 0 \"\"",
+                                   "UpdateBioInfoVerifyMode 0 0.000000 0.000000 0.000000 0.000000 \"640x480\" 0 \"\"",
+                                   "DisableBioInfoVerify \"\""}));
   EXPECT_FALSE(helper().enableBioInfoVerify(nullptr));
   EXPECT_EQ(serviceCalls(), Lines{});
 }
@@ -633,8 +645,7 @@ TEST_F(MainFacadeTest, TheEffectAsksOwnershipOnlyOfAValidAvatar) {
     ps_controls::setCurrentAvatar(row.current);
     serviceCalls();
     EXPECT_EQ(h.isPhotorealisticAvatarEffectOpened(), row.opened) << row.current.type << "/" << row.current.index;
-    EXPECT_EQ(serviceCalls("IsPhotorealisticAvatar"),
-              row.opened ? Lines{"IsPhotorealisticAvatar 2 5"} : Lines{})
+    EXPECT_EQ(serviceCalls("IsPhotorealisticAvatar"), row.opened ? Lines{"IsPhotorealisticAvatar 2 5"} : Lines{})
         << row.current.type << "/" << row.current.index;
   }
   EXPECT_EQ(facadeLines(), Lines{});

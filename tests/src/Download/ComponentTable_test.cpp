@@ -1,7 +1,7 @@
 #include "App/VLProductBuildMgr.h"
-#include "DownloadFixture.h"
 #include "Download/Components/VLCefAgentDownloadObject.h"
 #include "Download/VLDownloadMgr.h"
+#include "DownloadFixture.h"
 
 namespace {
 
@@ -113,16 +113,20 @@ TEST_F(ComponentTableTest, WebEngineAgentIsUpgradedByItsHandlerOnly) {
   std::vector<std::string> order;
   agent->setUpgradeStartHandler([&] { order.push_back("handler"); });
   Requester r;
-  mgr_->downloadForType(VLDownloadTypeCefAgent, r.progressBlock(),
-                        [&](VLDownloadResult result, NSErrorPtr) { order.push_back("result " + std::to_string(result)); });
-  app_controls::deliverUpdateReply({0, "2.0", server_.url("/agent.zip"), "", app_controls::updateChecks().back().requestId, 0});
+  mgr_->downloadForType(VLDownloadTypeCefAgent, r.progressBlock(), [&](VLDownloadResult result, NSErrorPtr) {
+    order.push_back("result " + std::to_string(result));
+  });
+  app_controls::deliverUpdateReply(
+      {0, "2.0", server_.url("/agent.zip"), "", app_controls::updateChecks().back().requestId, 0});
   EXPECT_EQ(order, (std::vector<std::string>{"result 2", "handler"}));
 
   agent->setUpgradeStartHandler(nullptr);
   order.clear();
-  mgr_->downloadForType(VLDownloadTypeCefAgent, nullptr,
-                        [&](VLDownloadResult result, NSErrorPtr) { order.push_back("result " + std::to_string(result)); });
-  app_controls::deliverUpdateReply({0, "2.0", server_.url("/agent.zip"), "", app_controls::updateChecks().back().requestId, 0});
+  mgr_->downloadForType(VLDownloadTypeCefAgent, nullptr, [&](VLDownloadResult result, NSErrorPtr) {
+    order.push_back("result " + std::to_string(result));
+  });
+  app_controls::deliverUpdateReply(
+      {0, "2.0", server_.url("/agent.zip"), "", app_controls::updateChecks().back().requestId, 0});
   EXPECT_EQ(order, std::vector<std::string>{"result 0"});
   EXPECT_TRUE(env_.logContains("type: 9, newer version without an upgrade handler"));
   EXPECT_EQ(server_.requestCount("/agent.zip"), 0);

@@ -24,7 +24,6 @@
 #include "support/TaskEnvironment.h"
 #include "support/ZipWriter.h"
 
-
 namespace fs = std::filesystem;
 using nlohmann::json;
 
@@ -97,8 +96,7 @@ class DownloadFixture : public ::testing::Test {
                       const std::vector<std::string>& files = kFiles) {
     for (const auto& name : files) {
       writeFile(folder / name / "Contents/MacOS/bin", name + " " + version);
-      writePlist({{"CFBundleVersion", version}},
-                                                           folder / name / "Contents/Info.plist");
+      writePlist({{"CFBundleVersion", version}}, folder / name / "Contents/Info.plist");
       ASSERT_TRUE(VLCodeSignature::signBundle(folder / name, keys_.privateKeyPem));
     }
   }

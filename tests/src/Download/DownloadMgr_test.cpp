@@ -1,6 +1,6 @@
-#include "DownloadFixture.h"
 #include "Download/VLDownloadMgr.h"
 #include "Download/VLOndemandProductInfoWrapper.h"
+#include "DownloadFixture.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ class DownloadMgrTest : public DownloadFixture {
   DownloadMgrTest() {
     VLDownloadMgr::resetForTesting();
     VLDownloadMgr::load();
-    mgr_ = std::dynamic_pointer_cast<VLDownloadMgr>(VLRouterCenter::shared().singletonForProtocol<VLOndemandProtocol>());
+    mgr_ =
+        std::dynamic_pointer_cast<VLDownloadMgr>(VLRouterCenter::shared().singletonForProtocol<VLOndemandProtocol>());
     app_controls::setUpdateReplyReceiver([](const app_controls::UpdateReply& r) {
       VLDownloadMgr::shared()->checkUpdateReturnForResourceType(r.resourceType, r.latestVersion, r.downloadURL,
                                                                 r.releaseNote, r.requestId, r.result);

@@ -73,8 +73,10 @@ TEST_F(DownloadObjectTest, RepliesThatNeedNoTransfer) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::optional<std::pair<VLDownloadResult, VLDownloadResultReason>> got;
-    object_->downloadWithProgressCompletionWithReason(
-        nullptr, [&](VLDownloadResult r, VLDownloadResultReason why, NSErrorPtr) { got = {r, why}; });
+    object_->downloadWithProgressCompletionWithReason(nullptr,
+                                                      [&](VLDownloadResult r, VLDownloadResultReason why, NSErrorPtr) {
+                                                        got = {r, why};
+                                                      });
     answer(c.version, c.url);
     ASSERT_TRUE(got);
     EXPECT_EQ(*got, std::make_pair(c.result, c.reason));
@@ -107,7 +109,9 @@ TEST_F(DownloadObjectTest, EveryFailureEndsOnceAndLeavesTheInstalledCopy) {
       {"server error", [](ComponentServer& s) { s.fail("/c.zip", 500); }, "HTTP status 500"},
       {"cut body", [&](ComponentServer& s) { s.truncate("/c.zip", good, good.size() / 2); }, "type: 1, error"},
       {"entry leaving the folder",
-       [&](ComponentServer& s) { s.serve("/c.zip", makeZip({{"Comp.bundle/../../../evil", "x"}})); },
+       [&](ComponentServer& s) {
+         s.serve("/c.zip", makeZip({{"Comp.bundle/../../../evil", "x"}}));
+       },
        "leaves the folder"},
       {"over the size cap",
        [&](ComponentServer& s) {
@@ -124,32 +128,34 @@ TEST_F(DownloadObjectTest, EveryFailureEndsOnceAndLeavesTheInstalledCopy) {
       {"not an archive", [](ComponentServer& s) { s.serve("/c.zip", "garbage"); }, "not a readable archive"},
       {"an entry larger than it declares",
        [&](ComponentServer& s) {
-         s.serve("/c.zip", makeZip({{"Comp.bundle/Contents/MacOS/bin", std::string(4 << 20, 'b'), false, false, 1000,
-                                     true}}));
+         s.serve("/c.zip",
+                 makeZip({{"Comp.bundle/Contents/MacOS/bin", std::string(4 << 20, 'b'), false, false, 1000, true}}));
        },
        "larger than its declared 1000 bytes"},
       {"a link to nothing outside",
-       [&](ComponentServer& s) { s.serve("/c.zip", makeZip({{"Comp.bundle/pw", "../../../../../../../../gone", true}})); },
+       [&](ComponentServer& s) {
+         s.serve("/c.zip", makeZip({{"Comp.bundle/pw", "../../../../../../../../gone", true}}));
+       },
        "points outside the folder"},
       {"signed with another key",
        [&](ComponentServer& s) {
          s.serve("/c.zip", changed([&](const fs::path& folder) {
-           for (const auto& name : kFiles) VLCodeSignature::signBundle(folder / name, otherKeys.privateKeyPem);
-         }));
+                   for (const auto& name : kFiles) VLCodeSignature::signBundle(folder / name, otherKeys.privateKeyPem);
+                 }));
        },
        "type: 1, signature of the downloaded package not valid"},
       {"unsigned",
        [&](ComponentServer& s) {
          s.serve("/c.zip", changed([](const fs::path& folder) {
-           for (const auto& name : kFiles) fs::remove_all(folder / name / "_CodeSignature");
-         }));
+                   for (const auto& name : kFiles) fs::remove_all(folder / name / "_CodeSignature");
+                 }));
        },
        "verify code sign failed path: " + (plugins() / ".tmp/c/Extra.bundle").string()},
       {"changed after signing",
        [&](ComponentServer& s) {
          s.serve("/c.zip", changed([](const fs::path& folder) {
-           writeFile(folder / "Lib.bundle/Contents/MacOS/bin", "Lib.bundle 2.0.0 and more");
-         }));
+                   writeFile(folder / "Lib.bundle/Contents/MacOS/bin", "Lib.bundle 2.0.0 and more");
+                 }));
        },
        "verify code sign failed path: " + (plugins() / ".tmp/c/Lib.bundle").string()},
   };
@@ -202,8 +208,8 @@ TEST_F(DownloadObjectTest, LinksOfAnInstalledPackageStayInTheInstallFolder) {
 
   // Inside ".tmp/c" where it is unpacked; in the install folder it climbs out.
   EXPECT_EQ(run("3.0.0", "../../c/Comp.bundle/Contents"), VLDownloadResultFailed);
-  EXPECT_TRUE(env_.logContains("installed file has a link outside " + installed().string() + ", removed: " +
-                               (installed() / "Comp.bundle").string()));
+  EXPECT_TRUE(env_.logContains("installed file has a link outside " + installed().string() +
+                               ", removed: " + (installed() / "Comp.bundle").string()));
   EXPECT_FALSE(fs::exists(fs::symlink_status(installed() / "Comp.bundle")));
   EXPECT_FALSE(fs::exists(plugins() / ".tmp"));
 }
@@ -216,8 +222,7 @@ TEST_F(DownloadObjectTest, RefusedOrImpossibleUpdateChecksFinishAtOnce) {
   };
   std::vector<Case> cases = {
       {"refused", [] { app_controls::setUpdateCheckAccepted(false); }, "type: 1, checkUpdate refused"},
-      {"no web service",
-       [] { app_controls::setPTAppSourcePresent(app_controls::PTAppSource::NBWebService, false); },
+      {"no web service", [] { app_controls::setPTAppSourcePresent(app_controls::PTAppSource::NBWebService, false); },
        "type: 1, INBWebServiceAPI is nil"},
   };
   for (const auto& c : cases) {

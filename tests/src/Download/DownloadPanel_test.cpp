@@ -83,8 +83,12 @@ TEST_F(DownloadPanelTest, EachKindIsBuiltOnceWithItsComponentsAndTexts) {
       {0, {1}, "LN_Code_Snippet_Download_Title_31934", "", "LN_Code_Snippet_Download_Msg_31934"},
       {4, {4, 6}, "", "LN_DownloadAvatarsPackage_Title_483371", "LN_DownloadAvatarsPackage_Content_483371"},
       {11, {5}, "Share an iPhone/iPad screen", "", "A plugin is required to share an iPhone/iPad screen.", true},
-      {12, {5}, "LN_Share_BrowserTab_Download_Plugin_Title_1101454", "",
-       "LN_Share_BrowserTab_Download_Plugin_Information_1101454", true},
+      {12,
+       {5},
+       "LN_Share_BrowserTab_Download_Plugin_Title_1101454",
+       "",
+       "LN_Share_BrowserTab_Download_Plugin_Information_1101454",
+       true},
       {16, {4}, "", "", "LN_DOWNLOAD_HAND_GESTURE_PACKAGE_290495"},
       {23, {11}, "", "LN_Download_Hand_Cef_Package_369355", ""},
       {26, {3, 16}, "", "LN_Clips_Recorder_Download_Title_1147722", "LN_Clips_Recorder_Download_Content_1147722"},
@@ -186,7 +190,8 @@ TEST_F(DownloadPanelTest, APanelIsASheetOfAVisibleWindowAndFreeStandingOtherwise
 TEST_F(DownloadPanelTest, AFailureOffersTryAgainWithTheSameBlocksAndSuccessCloses) {
   auto p = panel(16);
   std::vector<std::pair<VLDownloadStage, double>> progress;
-  p->downloadInWindow(nullptr, [&](VLDownloadStage s, double v) { progress.emplace_back(s, v); }, record());
+  p->downloadInWindow(
+      nullptr, [&](VLDownloadStage s, double v) { progress.emplace_back(s, v); }, record());
   p->downloadButton()->performClick();
   manager_->progress(4, VLDownloadStageDownloading, 0.25);
   EXPECT_FALSE(p->indicator()->isHidden());

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "Base/VLOndemandProtocol.h"
 #include "Download/VLDownloadMgr.h"
 #include "Download/VLDownloadXProcChildAdapter.h"
 #include "Download/VLDownloadXProcMainAdapter.h"
 #include "Download/VLDownloadXProcRoute.h"
 #include "Foundation/NSNotificationCenter.h"
-#include "Base/VLOndemandProtocol.h"
-#include "Kestrel/VLXProcEventNotifications.h"
 #include "Kestrel/VLXProcEventBus.h"
+#include "Kestrel/VLXProcEventNotifications.h"
 #include "Plover/ProcessType.h"
 #include "Starling/VLRouterCenter.h"
 #include "support/TaskEnvironment.h"
@@ -110,9 +110,8 @@ class DownloadXProcRouteTest : public ::testing::Test {
   bool otherChildCall(const char* path, json payload, const std::string& namedChild = "other-child") {
     std::optional<bool> accepted;
     payload[Route::keyChildId] = namedChild;
-    VLXProcEventBus::toPTBus()->deliver(path, payload, kOtherChild, [&](const json& reply) {
-      accepted = reply.is_boolean() && reply.get<bool>();
-    });
+    VLXProcEventBus::toPTBus()->deliver(path, payload, kOtherChild,
+                                        [&](const json& reply) { accepted = reply.is_boolean() && reply.get<bool>(); });
     env_.runUntilIdle();
     EXPECT_TRUE(accepted.has_value());
     return accepted.value_or(false);
@@ -138,8 +137,8 @@ TEST_F(DownloadXProcRouteTest, RequestsForOneTypeShareOneDownloadAndEachHearsEve
   auto published = VLXProcEventBus::toPTBus()->publishedForTesting();
   ASSERT_GE(published.size(), 1u);
   EXPECT_EQ(published[0].path, "download/start-download");
-  EXPECT_EQ(published[0].payload, (json{{"type", 4}, {"token", token}, {"needCallback", true},
-                                        {"childId", child_->childId()}}));
+  EXPECT_EQ(published[0].payload,
+            (json{{"type", 4}, {"token", token}, {"needCallback", true}, {"childId", child_->childId()}}));
 
   manager_->progress(4, VLDownloadStageDownloading, 0.5);
   env_.runUntilIdle();
@@ -289,10 +288,14 @@ TEST_F(DownloadXProcRouteTest, BroadcastsAreReadAsTheirFieldsSay) {
   };
   const Case cases[] = {
       {"no error code", {{"type", 4}, {"result", 0}, {"reason", 1}}, true, std::nullopt},
-      {"code with empty domain", {{"type", 4}, {"result", 0}, {"reason", 0}, {"errorCode", 404}, {"errorDomain", ""}},
-       true, std::pair<std::string, long>{"VLDownloadXProc", 404}},
-      {"code with its domain", {{"type", 4}, {"result", 0}, {"errorCode", -7}, {"errorDomain", "NSURLErrorDomain"}},
-       true, std::pair<std::string, long>{"NSURLErrorDomain", -7}},
+      {"code with empty domain",
+       {{"type", 4}, {"result", 0}, {"reason", 0}, {"errorCode", 404}, {"errorDomain", ""}},
+       true,
+       std::pair<std::string, long>{"VLDownloadXProc", 404}},
+      {"code with its domain",
+       {{"type", 4}, {"result", 0}, {"errorCode", -7}, {"errorDomain", "NSURLErrorDomain"}},
+       true,
+       std::pair<std::string, long>{"NSURLErrorDomain", -7}},
       {"type not a number", {{"type", "4"}, {"result", 1}}, false, std::nullopt},
   };
   for (const auto& c : cases) {

@@ -2,9 +2,9 @@
 
 #include "App/SimulatedHost.h"
 #include "CoreText/CTFontManager.h"
-#include "DownloadFixture.h"
 #include "Download/Components/VLInterFontDownloadObject.h"
 #include "Download/VLDownloadMgr.h"
+#include "DownloadFixture.h"
 
 namespace {
 
@@ -51,8 +51,8 @@ TEST_F(InterFontTest, DesktopSwitchIsOnOnlyForABooleanEnabled) {
   const fs::path file = env_.tempDirectory() / "Desktop/interfont.plist";
   EXPECT_FALSE(Font::isInterFontEnabledViaDesktopPlist());  // no file
   const std::vector<std::pair<json, bool>> cases = {
-      {json::array({true}), false},     {{{"enabled", "yes"}}, false}, {{{"other", true}}, false},
-      {{{"enabled", false}}, false},    {{{"enabled", true}}, true},   {{{"enabled", 1}}, true},
+      {json::array({true}), false},  {{{"enabled", "yes"}}, false}, {{{"other", true}}, false},
+      {{{"enabled", false}}, false}, {{{"enabled", true}}, true},   {{{"enabled", 1}}, true},
   };
   for (const auto& [content, enabled] : cases) {
     SCOPED_TRACE(content.dump());
@@ -83,7 +83,8 @@ TEST_F(InterFontTest, FontsRegisterForTheProcessOrTheBundleIsReplaced) {
       {"only the regular file", fontEntries(realFont("DejaVuSans.ttf"), ""),
        "ensureInterFontAvailable: Required TTF files missing (regular: 1, italic: 0)"},
       {"regular file is no font", fontEntries("not a font", realFont("DejaVuSans-Bold.ttf")),
-       "ensureInterFontAvailable: Failed to register regular font at " + (bundle() / "Contents/Resources/inter.ttf").string()},
+       "ensureInterFontAvailable: Failed to register regular font at " +
+           (bundle() / "Contents/Resources/inter.ttf").string()},
       {"italic file is no font", fontEntries(realFont("DejaVuSans.ttf"), "not a font"),
        "ensureInterFontAvailable: Failed to register italic font at"},
       {"no bundle", {}, "ensureInterFontAvailable: Inter font bundle not found at " + bundle().string()},

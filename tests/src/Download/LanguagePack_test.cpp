@@ -1,7 +1,7 @@
-#include "DownloadFixture.h"
 #include "Download/Localization/VLLocalizationDownloadObject.h"
 #include "Download/VLDownloadMgr.h"
 #include "Download/VLOndemandProductInfoWrapper.h"
+#include "DownloadFixture.h"
 #include "Foundation/NSLocale.h"
 #include "Kestrel/VLXProcEventBus.h"
 #include "Starling/PVLLocalized.h"
@@ -72,9 +72,16 @@ class LanguagePackTest : public DownloadFixture {
 
 TEST_F(LanguagePackTest, CodesResourcesAndIdsFollowTheTables) {
   const std::vector<std::pair<std::string, std::string>> resources = {
-      {"de", "i18n_de"},           {"ko", "i18n_ko-KR"},     {"ko-KR", "i18n_ko-KR"}, {"pt", "i18n_pt-PT"},
-      {"zh-CN", "i18n_zh-Hans"},   {"zh-TW", "i18n_zh-Hant"}, {"full", "i18n_full"},  {"en", ""},
-      {"", ""},                    {"DE", ""},
+      {"de", "i18n_de"},
+      {"ko", "i18n_ko-KR"},
+      {"ko-KR", "i18n_ko-KR"},
+      {"pt", "i18n_pt-PT"},
+      {"zh-CN", "i18n_zh-Hans"},
+      {"zh-TW", "i18n_zh-Hant"},
+      {"full", "i18n_full"},
+      {"en", ""},
+      {"", ""},
+      {"DE", ""},
   };
   for (const auto& [code, resource] : resources) {
     SCOPED_TRACE(code);
@@ -110,8 +117,8 @@ TEST_F(LanguagePackTest, CodesResourcesAndIdsFollowTheTables) {
 
 TEST_F(LanguagePackTest, SystemLanguageFallsBackToItsFirstPartsThenNothing) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-      {{"zh-Hans-CN"}, "zh-Hans"}, {{"pt-BR"}, "pt"}, {{"en-GB", "de"}, ""}, {{"zh-TW"}, "zh-TW"},
-      {{"de-DE-x"}, "de"},         {{}, ""},
+      {{"zh-Hans-CN"}, "zh-Hans"}, {{"pt-BR"}, "pt"},   {{"en-GB", "de"}, ""},
+      {{"zh-TW"}, "zh-TW"},        {{"de-DE-x"}, "de"}, {{}, ""},
   };
   for (const auto& [preferred, code] : cases) {
     SCOPED_TRACE(preferred.empty() ? "none" : preferred.front());
@@ -164,7 +171,7 @@ TEST_F(LanguagePackTest, AliasCodeDownloadsAndRegistersItsResourceBundle) {
   EXPECT_FALSE(delegate->finishes[0]);
   EXPECT_EQ(states_->changes, (std::vector<std::pair<std::uint64_t, bool>>{{15, true}, {15, false}}));
   EXPECT_EQ(stateEvents(), (std::vector<nlohmann::json>{{{"type", 15}, {"isDownloading", true}},
-                                                         {{"type", 15}, {"isDownloading", false}}}));
+                                                        {{"type", 15}, {"isDownloading", false}}}));
 }
 
 TEST_F(LanguagePackTest, ManagerRoutesRepliesAndFilesAndSkipsWhatIsInstalled) {
@@ -248,15 +255,13 @@ TEST_F(LanguagePackTest, FailuresAndPausesEndAtOnceAndCleanUp) {
          reply(object, "3.1", server_.url("/de.zip"));
        },
        "DownloadFileByUrl failed"},
-      {"transfer failed",
-       [this](const auto& object) { reply(object, "3.1", server_.url("/missing.zip")); },
+      {"transfer failed", [this](const auto& object) { reply(object, "3.1", server_.url("/missing.zip")); },
        "downloadDidFinishedWithDownloadPath"},
-      {"package is no archive",
-       [this](const auto& object) { reply(object, "3.1", server_.url("/broken.zip")); },
+      {"package is no archive", [this](const auto& object) { reply(object, "3.1", server_.url("/broken.zip")); },
        "[ERROR] Unzip failed for de"},
       {"empty address", [this](const auto& object) { reply(object, "3.1", ""); }, "result: 0, reason: 1"},
-      {"pause while checking",
-       [this](const auto&) { mgr_->pauseDownloadingWithType(VLDownloadTypeLocalization); }, "type: 15, paused"},
+      {"pause while checking", [this](const auto&) { mgr_->pauseDownloadingWithType(VLDownloadTypeLocalization); },
+       "type: 15, paused"},
       {"pause while transferring",
        [this](const auto& object) {
          reply(object, "3.1", server_.url("/de.zip"));

@@ -28,4 +28,3 @@ class RecordingTelemetry : public Bsk::IVeltTelemetryBizAPI, public Bsk::IClient
   std::vector<Bsk::TelemetryEventRecord> records;
   std::vector<std::map<std::string, std::string>> extras;
 };
-

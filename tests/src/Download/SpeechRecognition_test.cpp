@@ -1,5 +1,5 @@
-#include "DownloadFixture.h"
 #include "Download/VLDownloadMgr.h"
+#include "DownloadFixture.h"
 
 namespace {
 
@@ -140,8 +140,8 @@ TEST_F(SpeechModelTest, RefusalsAndPausesEndAtOnceSoTheNextCheckStartsAfresh) {
   };
   const std::vector<Case> cases = {
       {"refused check", [](const auto&) {}, "type: 14, checkUpdate refused"},
-      {"pause while checking",
-       [this](const auto&) { mgr_->notifyToPauseAllDownloadingASRModels(); }, "type: 14, paused"},
+      {"pause while checking", [this](const auto&) { mgr_->notifyToPauseAllDownloadingASRModels(); },
+       "type: 14, paused"},
       {"pause while transferring",
        [this](const auto& object) {
          reply(object, "1", server_.url("/en.zip"));

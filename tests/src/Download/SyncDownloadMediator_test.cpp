@@ -26,7 +26,9 @@ class FakeManager : public VLOndemandProtocol {
     cancels.emplace_back(type, token);
     bool accepted = !token.empty() && acceptCancels;
     if (holdCancels) {
-      held.push_back([completion, accepted] { if (completion) completion(accepted); });
+      held.push_back([completion, accepted] {
+        if (completion) completion(accepted);
+      });
       return;
     }
     if (accepted) finish(type, VLDownloadResultCancelled, VLDownloadResultReasonNone);

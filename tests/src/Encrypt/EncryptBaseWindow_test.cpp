@@ -191,7 +191,7 @@ TEST_F(EncryptBaseWindowTest, TheBarsButtonsReachTheSubclass) {
 }
 
 TEST_F(EncryptBaseWindowTest, IsShowingKeyViewNeedsThePanelInTheSlotOfAShownWindow) {
-  EXPECT_FALSE(ctrl->isShowingKeyView());  // never shown...
+  EXPECT_FALSE(ctrl->isShowingKeyView());                // never shown...
   EXPECT_EQ(ctrl->existingInputKeyViewCtrl(), nullptr);  // ...and not made by asking
   ctrl->showInputKeyView(true);
   EXPECT_FALSE(ctrl->isShowingKeyView());  // not presented on a host
@@ -267,8 +267,8 @@ TEST_F(EncryptBaseWindowTest, EscapeRunsTheSameClose) {
 TEST_F(EncryptBaseWindowTest, TheKeyPanelsToastShowsOnlyUnderADetailWindow) {
   auto detail = VLEncryptDetailWindowCtrl::create(true);
   auto escrow = VLEncryptBaseWindowCtrl::make<VLEscrowWindowCtrl>();
-  for (std::shared_ptr<VLEncryptBaseWindowCtrl> w : {std::shared_ptr<VLEncryptBaseWindowCtrl>(detail),
-                                                     std::shared_ptr<VLEncryptBaseWindowCtrl>(escrow)}) {
+  for (std::shared_ptr<VLEncryptBaseWindowCtrl> w :
+       {std::shared_ptr<VLEncryptBaseWindowCtrl>(detail), std::shared_ptr<VLEncryptBaseWindowCtrl>(escrow)}) {
     w->showInputKeyView(true);
     w->inputKeyViewCtrl()->showInfoToast("copied");
   }

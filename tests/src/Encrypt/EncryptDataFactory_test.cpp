@@ -50,28 +50,40 @@ TEST_F(EncryptDataFactoryTest, TreesForEachWindow) {
   struct Case {
     const char* name;
     const char* fixture;
-    std::function<std::shared_ptr<NSTreeNode>(EncryptDataFactoryTest&, const std::shared_ptr<VLEncryptIdentityData>&)> tree;
+    std::function<std::shared_ptr<NSTreeNode>(EncryptDataFactoryTest&, const std::shared_ptr<VLEncryptIdentityData>&)>
+        tree;
     std::vector<std::string> groups;
   };
   const std::vector<Case> cases = {
-      {"activity: nameless current and new accounts left out, a nameless new past account kept", "reviews.json",
+      {"activity: nameless current and new accounts left out, a nameless new past account kept",
+       "reviews.json",
        [](auto& t, auto& r) { return t.factory.getUserActivityNodes(r); },
        {"9: dev-new [x] key-new [x] 'ada@new.example.com' 'account-id-1' '' dev-asleep",
         "1: dev-this [x] dev-phone [x]", "4: 'ada@example.com'", "5: '' dev-gone"}},
-      {"pending approval: the boxes disabled", "reviews.json",
+      {"pending approval: the boxes disabled",
+       "reviews.json",
        [](auto& t, auto& r) { return t.factory.getEscrowUnAuthActivityNodes(r); },
        {"9: dev-new [x-] key-new [x-] 'ada@new.example.com' 'account-id-1' '' dev-asleep",
         "1: dev-this [x-] dev-phone [x-]", "4: 'ada@example.com'", "5: '' dev-gone"}},
-      {"nothing to review", "escrow-admin.json", [](auto& t, auto& r) { return t.factory.getEscrowActivityNodes(r); },
+      {"nothing to review",
+       "escrow-admin.json",
+       [](auto& t, auto& r) { return t.factory.getEscrowActivityNodes(r); },
        {"1: dev-this [x]", "4: 'ada@example.com'"}},
-      {"first device with the administrator", "escrow-admin.json",
+      {"first device with the administrator",
+       "escrow-admin.json",
        [](auto& t, auto& r) { return t.factory.getFirstDevicePromptNodes(r); },
        {"9: dev-this admin-1 [x-] admin-2 [x-] fingerprint AB:CD:EF", "4: 'ada@example.com'"}},
-      {"first device alone", "account.json", [](auto& t, auto& r) { return t.factory.getFirstDevicePromptNodes(r); },
+      {"first device alone",
+       "account.json",
+       [](auto& t, auto& r) { return t.factory.getFirstDevicePromptNodes(r); },
        {"9: dev-this", "4: 'ada@example.com'"}},
-      {"escrow provisioning: no Account group", "escrow-admin.json",
-       [](auto& t, auto& r) { return t.factory.getEscrowProvisionNodes(r); }, {"9: dev-this"}},
-      {"can decrypt: several", "account.json", [](auto& t, auto& r) { return t.factory.getCanDecryptDevicesPromptNodes(r); },
+      {"escrow provisioning: no Account group",
+       "escrow-admin.json",
+       [](auto& t, auto& r) { return t.factory.getEscrowProvisionNodes(r); },
+       {"9: dev-this"}},
+      {"can decrypt: several",
+       "account.json",
+       [](auto& t, auto& r) { return t.factory.getCanDecryptDevicesPromptNodes(r); },
        {"1: dev-this [x-] dev-phone [x-] dev-tablet [x-]"}},
       {"nil record", "account.json", [](auto& t, auto&) { return t.factory.getUserActivityNodes(nullptr); }, {"nil"}},
   };
@@ -115,8 +127,8 @@ TEST_F(EncryptDataFactoryTest, NamesOfThisComputerWhileProvisioning) {
       {"signed in", [] { app_controls::ptAppFacts().email = "ada@example.com"; }, "Simulated computer",
        "Simulated computer - ada@example.com"},
       {"no user profile: no address",
-       [] { app_controls::setPTAppSourcePresent(app_controls::PTAppSource::UserProfile, false); },
-       "Simulated computer", "Simulated computer - "},
+       [] { app_controls::setPTAppSourcePresent(app_controls::PTAppSource::UserProfile, false); }, "Simulated computer",
+       "Simulated computer - "},
       {"no application interface: no name and no address",
        [] {
          app_controls::ptAppFacts().email = "ada@example.com";
@@ -179,7 +191,8 @@ TEST_F(EncryptDataFactoryTest, AnAdministratorWithoutAFingerprintEndsWithItsLast
   auto record = kb_controls::accountIdentity();
   auto data = VLEncryptIdentityData::identityDataBy(&record);
   // No reviewed account has a name: no Account group.
-  EXPECT_EQ(lines(factory.getFirstDevicePromptNodes(data)), (std::vector<std::string>{"9: self admin-1 [x-] admin-2 [x-]"}));
+  EXPECT_EQ(lines(factory.getFirstDevicePromptNodes(data)),
+            (std::vector<std::string>{"9: self admin-1 [x-] admin-2 [x-]"}));
 }
 
 }  // namespace

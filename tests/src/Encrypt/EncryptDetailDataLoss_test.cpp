@@ -101,10 +101,12 @@ TEST_F(EncryptDetailDataLossTest, ADataLossRefusalAsksThenReviewsWithTheLossAckn
 }
 
 TEST_F(EncryptDetailDataLossTest, TheAdminContactNamesWhoRestoresAnEscrowDevice) {
-  starling_controls::loadStringTable({{"LN_Regain_Data_Tip_1019138", "Ask %@"}, {"LN_Your_Admin_1019138", "your admin"}});
+  starling_controls::loadStringTable(
+      {{"LN_Regain_Data_Tip_1019138", "Ask %@"}, {"LN_Your_Admin_1019138", "your admin"}});
   for (const auto& contact : {std::string(), std::string("help@example.com")}) {
     app_controls::ptAppFacts().escrowRecoveryContact = contact;
-    EXPECT_EQ(settings->getAdminContactInfo(device("dev-escrow")), contact.empty() ? "Ask your admin" : "Ask " + contact);
+    EXPECT_EQ(settings->getAdminContactInfo(device("dev-escrow")),
+              contact.empty() ? "Ask your admin" : "Ask " + contact);
     EXPECT_EQ(settings->getAdminContactInfo(device("dev-phone")), "");  // not an escrow device
   }
   EXPECT_EQ(settings->getAdminContactInfo(nullptr), "");

@@ -1,11 +1,11 @@
+#include "AppKit/NSProgressIndicator.h"
+#include "AppKit/NSTreeNode.h"
 #include "Encrypt/Outline/VLEncryptInfoContentView.h"
 #include "Encrypt/Panel/VLEncryptAlertCtrl.h"
 #include "Encrypt/Panel/VLEncryptKeyViewCtrl.h"
 #include "Encrypt/Panel/VLEncryptTopView.h"
 #include "Encrypt/Panel/VLLoadingButton.h"
 #include "Encrypt/Window/VLEncryptDetailWindowCtrl.h"
-#include "AppKit/NSProgressIndicator.h"
-#include "AppKit/NSTreeNode.h"
 #include "Osprey/Controls.h"
 #include "SettingDialog/Window/VLSettingMgr.h"
 #include "Starling/Controls.h"
@@ -18,7 +18,6 @@
 namespace {
 
 const std::string kKey = "QZQZ XWXW QZQZ XWXW QZQZ XWXW QZQZ XWXW";
-
 
 class EncryptDetailWindowTest : public EncryptTest {
  public:

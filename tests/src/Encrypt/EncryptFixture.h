@@ -35,9 +35,15 @@ class FakeBundleCheck : public VLOndemandProtocol {
     asked.push_back({type, files});
     auto answer = folder.empty() ? std::nullopt : std::optional<std::string>(folder);
     switch (mode) {
-      case Mode::BeforeReturning: completion(answer); break;
-      case Mode::MainQueue: dispatch_async(dispatch_get_main_queue(), [completion, answer] { completion(answer); }); break;
-      case Mode::Held: held.push_back(completion); break;
+      case Mode::BeforeReturning:
+        completion(answer);
+        break;
+      case Mode::MainQueue:
+        dispatch_async(dispatch_get_main_queue(), [completion, answer] { completion(answer); });
+        break;
+      case Mode::Held:
+        held.push_back(completion);
+        break;
     }
   }
   struct Asked {
@@ -80,7 +86,8 @@ inline void fireConsentPrompt(std::uint64_t command, const std::string& callId,
   if (request) result.result.webPromptRequest = *request;
   result.isResult = 1;
   VlPTKbCryptoNS::VlKbString id(callId);
-  kb_controls::fireEscrow([result, id](VlPTKbCryptoNS::IVlKbEscrowEventSink& s) { s.DisplayConsentPrompt(id, result); });
+  kb_controls::fireEscrow(
+      [result, id](VlPTKbCryptoNS::IVlKbEscrowEventSink& s) { s.DisplayConsentPrompt(id, result); });
 }
 
 class EncryptTest : public ::testing::Test {

@@ -65,7 +65,9 @@ TEST_F(EncryptKeyInputTest, AKeyIsSplitIntoEightGroupsAndJoinedWithSpaces) {
   };
   const std::vector<Case> cases = {
       {kKey, {"ABCD", "EFGH", "IJKL", "MNOP", "QRST", "UVWX", "YZ23", "4567"}, true},
-      {"ABCD EFGH IJKL MNOP QRST UVWX YZ23 4567", {"ABCD", "EFGH", "IJKL", "MNOP", "QRST", "UVWX", "YZ23", "4567"}, true},
+      {"ABCD EFGH IJKL MNOP QRST UVWX YZ23 4567",
+       {"ABCD", "EFGH", "IJKL", "MNOP", "QRST", "UVWX", "YZ23", "4567"},
+       true},
       {kKey + "EXTRA", {"ABCD", "EFGH", "IJKL", "MNOP", "QRST", "UVWX", "YZ23", "4567"}, true},
       {"ABCDEF", {"ABCD", "EF", "", "", "", "", "", ""}, false},
       {"", {"", "", "", "", "", "", "", ""}, false},

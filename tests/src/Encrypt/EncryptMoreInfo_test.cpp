@@ -29,8 +29,8 @@ using VlPTKbCryptoNS::VlBasicUserDeviceInfo;
 
 constexpr std::int64_t kDay = 86400 * 20000;  // 2024-10-04
 
-std::shared_ptr<VLEncryptDevice> deviceWith(std::int32_t type, bool removed, std::int64_t removedAt, std::int64_t addedAt,
-                                            std::int64_t accessAt, std::int32_t warning = 0) {
+std::shared_ptr<VLEncryptDevice> deviceWith(std::int32_t type, bool removed, std::int64_t removedAt,
+                                            std::int64_t addedAt, std::int64_t accessAt, std::int32_t warning = 0) {
   VlBasicUserDeviceInfo info;
   info.name = "Laptop";
   info.type = type;
@@ -81,17 +81,28 @@ TEST(EncryptMoreInfoRows, RowsAndHeightsFollowTheObject) {
   };
   std::vector<Case> cases = {
       {"plain device", "", deviceWith(0, false, 0, 0, 0), {"LN_Info_506188= 80", "LN_DevicesName_78082=Laptop 68"}},
-      {"contact line", "Ask your admin", deviceWith(0, false, 0, kDay, kDay),
+      {"contact line",
+       "Ask your admin",
+       deviceWith(0, false, 0, kDay, kDay),
        {"LN_Info_506188=Ask your admin+ " + std::to_string(static_cast<int>(textHeight("Ask your admin") + 80)),
         "LN_DevicesName_78082=Laptop 68", "LN_Added_506188=2024-10-04 44", "LN_Data_Access_506188=2024-10-04 44"}},
-      {"removed, no time", "", deviceWith(5, true, 0, 0, 0),
+      {"removed, no time",
+       "",
+       deviceWith(5, true, 0, 0, 0),
        {"LN_Info_506188= 80", "LN_Backup_Key_506188=Laptop 68", "LN_Removed_506188= 44"}},
-      {"removed key identity", "Ask", identityWith(5, true),
+      {"removed key identity",
+       "Ask",
+       identityWith(5, true),
        {"LN_Info_506188= 80", "Email=a@example.com 68", "LN_Last_Updated_506188=2024-10-04 44"}},
-      {"removed account", "", identityWith(1, true),
+      {"removed account",
+       "",
+       identityWith(1, true),
        {"LN_Info_506188= 80", "Email=a@example.com 68", "LN_Removed_506188= 44", "LN_Added_506188=2024-10-04 44"}},
-      {"admin fingerprint", "", fingerprint,
-       {"LN_Info_506188=LN_Fingerprint_Admin_Desc_577194 " + std::to_string(static_cast<int>(textHeight("LN_Fingerprint_Admin_Desc_577194") + 96)),
+      {"admin fingerprint",
+       "",
+       fingerprint,
+       {"LN_Info_506188=LN_Fingerprint_Admin_Desc_577194 " +
+            std::to_string(static_cast<int>(textHeight("LN_Fingerprint_Admin_Desc_577194") + 96)),
         "=AB:CD 68"}},
       {"nil", "", nullptr, {"nil"}},
       {"another kind", "", std::make_shared<NSObject>(), {"nil"}},

@@ -19,9 +19,7 @@ class RecordingController : public NSObject, public NSWindowDelegate, public VLE
  public:
   void showMoreInfoView(const std::shared_ptr<NSObject>& rowObject) override { moreInfo.push_back(rowObject); }
   void focusOnButtonWhenTab() override { ++tabs; }
-  void onEncryptCheckButtonClick(NSButton&) override {
-    checkedWhenTold.push_back(device ? device->checked() : true);
-  }
+  void onEncryptCheckButtonClick(NSButton&) override { checkedWhenTold.push_back(device ? device->checked() : true); }
   std::vector<std::shared_ptr<NSObject>> moreInfo;
   std::vector<bool> checkedWhenTold;
   std::shared_ptr<VLEncryptDevice> device;
@@ -84,11 +82,17 @@ TEST_F(EncryptCellTest, EachRowObjectSetsWhatTheRowShows) {
     return i;
   };
   const std::vector<Case> cases = {
-      {"a ticked device", [] { return device(true, true, false); }, false,
+      {"a ticked device",
+       [] { return device(true, true, false); },
+       false,
        {true, true, true, 28, false, 13, "Laptop", "", false, false}},
-      {"a disabled box", [] { return device(true, false, true); }, false,
+      {"a disabled box",
+       [] { return device(true, false, true); },
+       false,
        {true, false, false, 28, false, 13, "Laptop", "", false, false}},
-      {"no box", [] { return device(false, true, false); }, false,
+      {"no box",
+       [] { return device(false, true, false); },
+       false,
        {false, false, true, 2, false, 13, "Laptop", "", false, false}},
       {"an unreviewed inactive device under review: struck through",
        [] {
@@ -97,7 +101,8 @@ TEST_F(EncryptCellTest, EachRowObjectSetsWhatTheRowShows) {
          d->setActive(false);
          return d;
        },
-       true, {true, true, true, 28, false, 13, "Laptop", "", true, false}},
+       true,
+       {true, true, true, 28, false, 13, "Laptop", "", true, false}},
       {"the same outside the review group",
        [] {
          auto d = device(true, true, false);
@@ -105,12 +110,19 @@ TEST_F(EncryptCellTest, EachRowObjectSetsWhatTheRowShows) {
          d->setActive(false);
          return d;
        },
-       false, {true, true, true, 28, false, 13, "Laptop", "", false, false}},
-      {"an identity with a time", [identity] { return identity("Email", 5); }, false,
+       false,
+       {true, true, true, 28, false, 13, "Laptop", "", false, false}},
+      {"an identity with a time",
+       [identity] { return identity("Email", 5); },
+       false,
        {false, false, true, 2, true, 5, "ada@example.com", "Email \u00B7 Updated 2024-06-01", false, false}},
-      {"an identity without a time", [identity] { return identity("Email", 1); }, false,
+      {"an identity without a time",
+       [identity] { return identity("Email", 1); },
+       false,
        {false, false, true, 2, true, 5, "ada@example.com", "Email", false, false}},
-      {"an account id", [] { return std::make_shared<VLEncryptAccountId>(VlPTKbCryptoNS::VlBasicAccountInfo{}); }, false,
+      {"an account id",
+       [] { return std::make_shared<VLEncryptAccountId>(VlPTKbCryptoNS::VlBasicAccountInfo{}); },
+       false,
        {false, false, true, 2, false, 13, "", "", false, true}},
   };
   for (const auto& c : cases) {
@@ -135,8 +147,8 @@ TEST_F(EncryptCellTest, EachRowObjectSetsWhatTheRowShows) {
 }
 
 TEST_F(EncryptCellTest, AReusedCellDropsTheWarning) {
-  auto warned = std::make_shared<VLEncryptDevice>(VlPTKbCryptoNS::VlBasicUserDeviceInfo{
-      {}, {}, 0, 0, true, true, false, true, 3, {}, {}, {}});
+  auto warned = std::make_shared<VLEncryptDevice>(
+      VlPTKbCryptoNS::VlBasicUserDeviceInfo{{}, {}, 0, 0, true, true, false, true, 3, {}, {}, {}});
   show(warned);
   EXPECT_EQ(image(cell->moreInfoButton()), "NewUI_warning_dark");
   EXPECT_EQ(cell->moreInfoButton()->accessibilityRole(), "LN_Warning_Button_809581");

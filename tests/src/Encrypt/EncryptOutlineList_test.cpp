@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "AppKit/NSEvent.h"
+#include "AppKit/NSImage.h"
+#include "AppKit/NSImageView.h"
 #include "AppKit/NSProgressIndicator.h"
 #include "AppKit/NSScrollView.h"
 #include "AppKit/NSTreeNode.h"
@@ -8,8 +10,6 @@
 #include "Encrypt/Outline/VLEncryptCellView.h"
 #include "Encrypt/Outline/VLEncryptDataFactory.h"
 #include "Encrypt/Outline/VLEncryptInfoContentView.h"
-#include "AppKit/NSImage.h"
-#include "AppKit/NSImageView.h"
 #include "Kestrel/VLNOutlineView.h"
 #include "Wren/VLEncryptDevice.h"
 #include "Wren/VLEncryptIdentity.h"
@@ -27,14 +27,16 @@ std::shared_ptr<VLEncryptDevice> device(const std::string& id, bool checked = tr
 }
 
 // A root with groups of the given types, each holding the given objects.
-std::shared_ptr<NSTreeNode> tree(const std::vector<std::pair<std::int64_t, std::vector<std::shared_ptr<NSObject>>>>& groups,
-                                 const std::vector<bool>& expanded = {}) {
+std::shared_ptr<NSTreeNode> tree(
+    const std::vector<std::pair<std::int64_t, std::vector<std::shared_ptr<NSObject>>>>& groups,
+    const std::vector<bool>& expanded = {}) {
   VLEncryptDataFactory factory;
   auto root = NSTreeNode::treeNodeWithRepresentedString("root");
   for (std::size_t i = 0; i < groups.size(); ++i) {
     auto group = factory.getGroupNodeData(groups[i].first);
     if (i < expanded.size()) group->representedObjectAs<VLEncryptInfoGroupData>()->setIsExpanded(expanded[i]);
-    for (auto& object : groups[i].second) group->mutableChildNodes().push_back(NSTreeNode::treeNodeWithRepresentedObject(object));
+    for (auto& object : groups[i].second)
+      group->mutableChildNodes().push_back(NSTreeNode::treeNodeWithRepresentedObject(object));
     root->mutableChildNodes().push_back(group);
   }
   return root;

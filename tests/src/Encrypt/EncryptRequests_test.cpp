@@ -53,34 +53,57 @@ TEST_F(EncryptRequestTest, EachRequestSendsItsCallAndKeepsWhatItsAnswerNeeds) {
        nlohmann::json::object(), none, std::nullopt},
       {"first device", [](auto& m) { return m.provisionFirstDevice(); }, "ProvisionFirstDevice",
        nlohmann::json::object(), none, std::nullopt},
-      {"approve all", [](auto& m) { return m.reviewIdentityAndDevices(12, {}, false, true); },
+      {"approve all",
+       [](auto& m) { return m.reviewIdentityAndDevices(12, {}, false, true); },
        "ReviewIdentityAndDevices",
-       {{"seqno", 12}, {"deviceIds", nlohmann::json::array()}, {"accessLossAck", false}, {"hasEscrowAdmin", false},
+       {{"seqno", 12},
+        {"deviceIds", nlohmann::json::array()},
+        {"accessLossAck", false},
+        {"hasEscrowAdmin", false},
         {"escrowAdmin", ""}},
        [](auto& m) -> const std::string& { return m.approveReqId(); },
        std::make_tuple(12, std::vector<std::string>{}, true)},
-      {"remove while reviewing", [](auto& m) { return m.reviewIdentityAndDevices(12, {"a", "b"}, true, false); },
+      {"remove while reviewing",
+       [](auto& m) {
+         return m.reviewIdentityAndDevices(12, {"a", "b"}, true, false);
+       },
        "ReviewIdentityAndDevices",
-       {{"seqno", 12}, {"deviceIds", {"a", "b"}}, {"accessLossAck", true}, {"hasEscrowAdmin", false},
+       {{"seqno", 12},
+        {"deviceIds", {"a", "b"}},
+        {"accessLossAck", true},
+        {"hasEscrowAdmin", false},
         {"escrowAdmin", ""}},
        [](auto& m) -> const std::string& { return m.revokeReqId(); },
        std::make_tuple(12, std::vector<std::string>{"a", "b"}, false)},
       {"generate key", [](auto& m) { return m.generateBackupKey(true); }, "GenerateBackupKeyEx",
        nlohmann::json::object(), none, std::make_tuple(0, std::vector<std::string>{}, true)},
-      {"approve from key", [](auto& m) { return m.approveFromBackupKey("KEY", 13, {"x"}, true, true); },
-       "ApproveFromBackupKey", {{"seqno", 13}, {"deviceIds", {"x"}}, {"accessLossAck", true}}, none,
+      {"approve from key",
+       [](auto& m) { return m.approveFromBackupKey("KEY", 13, {"x"}, true, true); },
+       "ApproveFromBackupKey",
+       {{"seqno", 13}, {"deviceIds", {"x"}}, {"accessLossAck", true}},
+       none,
        std::make_tuple(13, std::vector<std::string>{"x"}, true)},
       {"devices for key", [](auto& m) { return m.getDevicesToReviewForBackupKey("KEY", false); },
        "GetDevicesToReviewForBackupKey", nlohmann::json::object(), none,
        std::make_tuple(0, std::vector<std::string>{}, false)},
-      {"revoke from activity", [](auto& m) { return m.revokeDevices(14, {"y"}, false, true); }, "RevokeDevice",
+      {"revoke from activity",
+       [](auto& m) { return m.revokeDevices(14, {"y"}, false, true); },
+       "RevokeDevice",
        {{"seqno", 14}, {"deviceIds", {"y"}}, {"accessLossAck", false}},
        [](auto& m) -> const std::string& { return m.activityRevokeReqId(); },
        std::make_tuple(14, std::vector<std::string>{"y"}, true)},
-      {"activity", [](auto& m) { m.requestActivityData(); return m.activityReqId(); }, "GetIdentityAndDevices",
-       nlohmann::json::object(), [](auto& m) -> const std::string& { return m.activityReqId(); },
-       std::nullopt},
-      {"all devices", [](auto& m) { m.requestViewDevicesData(); return m.viewDevicesReqId(); },
+      {"activity",
+       [](auto& m) {
+         m.requestActivityData();
+         return m.activityReqId();
+       },
+       "GetIdentityAndDevices", nlohmann::json::object(),
+       [](auto& m) -> const std::string& { return m.activityReqId(); }, std::nullopt},
+      {"all devices",
+       [](auto& m) {
+         m.requestViewDevicesData();
+         return m.viewDevicesReqId();
+       },
        "GetIdentityAndDevices", nlohmann::json::object(),
        [](auto& m) -> const std::string& { return m.viewDevicesReqId(); }, std::nullopt},
   };
@@ -127,20 +150,26 @@ TEST_F(EncryptRequestTest, TheStoreReplacesAndIgnoresEmptyKeys) {
   };
   const std::vector<Case> cases = {
       {"empty key stores nothing", [](auto& m) { m.storeSeqno(1, {"a"}, true, ""); }, {}},
-      {"a second store replaces the first", [](auto& m) {
+      {"a second store replaces the first",
+       [](auto& m) {
          m.storeSeqno(1, {"a"}, true, "k");
          m.storeSeqno(2, {}, false, "k");
-       }, {{"k", 2}}},
-      {"only isInSetting", [](auto& m) {
+       },
+       {{"k", 2}}},
+      {"only isInSetting",
+       [](auto& m) {
          m.storeSeqno(5, {"a"}, false, "k");
          m.storeIsInSetting(true, "k");
-       }, {{"k", 0}}},
-      {"remove, and an empty key removes nothing", [](auto& m) {
+       },
+       {{"k", 0}}},
+      {"remove, and an empty key removes nothing",
+       [](auto& m) {
          m.storeSeqno(1, {}, false, "k");
          m.storeSeqno(1, {}, false, "j");
          m.removeStoreDataForKey("k");
          m.removeStoreDataForKey("");
-       }, {{"j", 1}}},
+       },
+       {{"j", 1}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -45,8 +45,8 @@ class RecordingDetailWindow : public VLEncryptDetailWindowCtrl {
 class RecordingPhone : public VLSipCallProtocol {
  public:
   void onVoicemailKBServiceFinishInit(bool success) override {
-    calls.push_back(std::string("finishInit ") + (success ? "yes" : "no") + " checks:" +
-                    std::to_string(kb_controls::callsOf("EnsureDeviceIsProvisioned").size()));
+    calls.push_back(std::string("finishInit ") + (success ? "yes" : "no") +
+                    " checks:" + std::to_string(kb_controls::callsOf("EnsureDeviceIsProvisioned").size()));
   }
   void onEncryptProvisionSuccess() override {
     calls.push_back(std::string("provisioned, usable:") +
@@ -206,7 +206,8 @@ TEST_F(EncryptResultsTest, RefusedReviewsAndApprovals) {
     std::int32_t code;
     std::vector<std::string> heard;
   };
-  for (const auto& c : std::vector<Case>{{"data loss", 1002, {"dataLoss 7"}}, {"another code", 20014, {"reviewError 20014 0"}}}) {
+  for (const auto& c :
+       std::vector<Case>{{"data loss", 1002, {"dataLoss 7"}}, {"another code", 20014, {"reviewError 20014 0"}}}) {
     SCOPED_TRACE(c.name);
     window->heard.clear();
     mgr->storeSeqno(7, {"a"}, false, "r");

@@ -6,11 +6,11 @@
 #include "Encrypt/Window/VLEncryptDetailWindowCtrl.h"
 #include "Encrypt/Window/VLEscrowWindowCtrl.h"
 #include "Osprey/Controls.h"
-#include "Wren/VLEncryptBackupKeyGenerateData.h"
 #include "Starling/Controls.h"
 #include "Starling/VLPlainWindow.h"
 #include "Starling/VLTextField.h"
 #include "VlPTKbCryptoNS/IVlKbEscrowEventSink.h"
+#include "Wren/VLEncryptBackupKeyGenerateData.h"
 #include "src/Encrypt/EncryptFixture.h"
 #include "src/Encrypt/FreedKeyScan.h"
 
@@ -21,7 +21,6 @@ using namespace VlPTKbCryptoNS;
 // Every group is a marker no other text holds.
 const std::string kMarker = "QZQZ XWXW VWVW QZXW XWQZ VWQZ QZVW XWVW";
 const char* kGroups[] = {"QZQZ", "XWXW", "VWVW", "QZXW", "XWQZ", "VWQZ", "QZVW", "XWVW"};
-
 
 class EncryptSecretFlowTest : public EncryptTest {
  public:
@@ -146,9 +145,9 @@ TEST_F(EncryptSecretFlowTest, AKeyLeavesNoTraceBehindTheWindows) {
     EXPECT_FALSE(env.logContains(group)) << group;
   }
   EXPECT_NE(printed.find("text=(4 characters)"), std::string::npos);  // the fields did print, as lengths
-  for (std::shared_ptr<VLEncryptBaseWindowCtrl> w : {std::shared_ptr<VLEncryptBaseWindowCtrl>(settings),
-                                                     std::shared_ptr<VLEncryptBaseWindowCtrl>(mgr->windowCtrl()),
-                                                     std::shared_ptr<VLEncryptBaseWindowCtrl>(escrow)})
+  for (std::shared_ptr<VLEncryptBaseWindowCtrl> w :
+       {std::shared_ptr<VLEncryptBaseWindowCtrl>(settings), std::shared_ptr<VLEncryptBaseWindowCtrl>(mgr->windowCtrl()),
+        std::shared_ptr<VLEncryptBaseWindowCtrl>(escrow)})
     if (auto panel = w->existingInputKeyViewCtrl()) {
       EXPECT_EQ(panel->backupKey(), "");
     }

@@ -27,7 +27,8 @@ TEST_F(EncryptTest, NoCredentialOrBackupKeyReachesALogLineOrTheRecordedCalls) {
   }
   EXPECT_NE(kb_controls::describe(kb_controls::callsOf("ApproveFromBackupKey").at(0)).find("backupKey:13 chars"),
             std::string::npos);
-  for (const auto& line : VLLogSink::shared().capturedLines()) EXPECT_EQ(line.find("MARKER"), std::string::npos) << line;
+  for (const auto& line : VLLogSink::shared().capturedLines())
+    EXPECT_EQ(line.find("MARKER"), std::string::npos) << line;
   for (auto& [id, data] : mgr->reqDic()) EXPECT_EQ(id.find("MARKER"), std::string::npos);
 }
 

@@ -1,10 +1,10 @@
 #include "App/SimulatedHost.h"
-#include "src/Encrypt/EncryptFixture.h"
 #include "Encrypt/VLEncryptServiceSink.h"
 #include "SettingDialog/DunlinImplemented/Account/VLSettingAccountViewController.h"
 #include "SettingDialog/Page/VLSettingItemViewController.h"
 #include "SettingDialog/Window/VLSettingMgr.h"
 #include "Starling/VLUserNotification.h"
+#include "src/Encrypt/EncryptFixture.h"
 
 namespace {
 
@@ -18,24 +18,41 @@ TEST_F(EncryptTest, StartResultsFollowTheBundleAndTheServiceState) {
     std::vector<std::string> calls;  // to the service, in order
   };
   const std::vector<Case> cases = {
-      {"loaded, idle: starts the service", [](auto&, auto&) {}, 2,
+      {"loaded, idle: starts the service",
+       [](auto&, auto&) {},
+       2,
        {"RemoveSink", "AddSink", "InitUserPersistentAuthEx"}},
       {"loaded, service already initialised: provisioning check",
-       [](auto&, auto&) { kb_controls::setServiceInitialized(true); }, 2,
+       [](auto&, auto&) { kb_controls::setServiceInitialized(true); },
+       2,
        {"RemoveSink", "AddSink", "EnsureDeviceIsProvisioned"}},
-      {"loaded, start under way", [](auto&, auto& m) { m.configKBService(0); kb_controls::clearCalls(); }, 2, {}},
-      {"loaded, running", [](auto&, auto& m) {
+      {"loaded, start under way",
+       [](auto&, auto& m) {
+         m.configKBService(0);
+         kb_controls::clearCalls();
+       },
+       2,
+       {}},
+      {"loaded, running",
+       [](auto&, auto& m) {
          m.configKBService(0);
          m.setIsInitSuccess(true);
          kb_controls::clearCalls();
-       }, 3, {}},
+       },
+       3,
+       {}},
       {"loaded, no application API",
-       [](auto&, auto&) { app_controls::setPTAppSourcePresent(app_controls::PTAppSource::AppApi, false); }, 1, {}},
+       [](auto&, auto&) { app_controls::setPTAppSourcePresent(app_controls::PTAppSource::AppApi, false); },
+       1,
+       {}},
       {"loaded, the start gives no service", [](auto&, auto&) { kb_controls::setStartFails(true); }, 1, {}},
-      {"loaded, initialised but no service", [](auto&, auto&) {
+      {"loaded, initialised but no service",
+       [](auto&, auto&) {
          kb_controls::setServiceInitialized(true);
          kb_controls::setServiceAvailable(false);
-       }, 1, {}},
+       },
+       1,
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -80,10 +97,12 @@ TEST_F(EncryptTest, BundleCheckFailuresLeaveTheBundleUnloaded) {
   const std::vector<Case> cases = {
       {"no folder", [](EncryptTest& t) { t.bundles->folder.clear(); }, {}},
       {"no application API",
-       [](EncryptTest&) { app_controls::setPTAppSourcePresent(app_controls::PTAppSource::AppApi, false); }, {}},
+       [](EncryptTest&) { app_controls::setPTAppSourcePresent(app_controls::PTAppSource::AppApi, false); },
+       {}},
       {"the load fails", [](EncryptTest&) { kb_controls::setLoadBundleFails(true); }, {"folder"}},
       {"the folder lacks the bundle",
-       [](EncryptTest& t) { std::filesystem::remove_all(t.bundleFolder() / "vPTKBCrypto.bundle"); }, {"folder"}},
+       [](EncryptTest& t) { std::filesystem::remove_all(t.bundleFolder() / "vPTKBCrypto.bundle"); },
+       {"folder"}},
   };
   for (const auto& c : cases) {
     for (auto mode : {Mode::MainQueue, Mode::BeforeReturning}) {

@@ -38,12 +38,14 @@ class RecordingEscrowWindow : public VLEscrowWindowCtrl {
 
 class RecordingPhone : public VLSipCallProtocol {
  public:
-  void showEscrowVoicemailPlaybackWindowWithItems(const std::vector<std::shared_ptr<VLEscrowVoicemailItem>>& items) override {
+  void showEscrowVoicemailPlaybackWindowWithItems(
+      const std::vector<std::shared_ptr<VLEscrowVoicemailItem>>& items) override {
     played.push_back(items.size());
   }
   void onRequestEscrowVoicemailPlayUrlFinish(const std::string& callId, bool isSuccess, long errorCode,
                                              const std::string& playUrl) override {
-    urls.push_back(callId + " " + (isSuccess ? "ok" : "failed") + " " + std::to_string(errorCode) + " [" + playUrl + "]");
+    urls.push_back(callId + " " + (isSuccess ? "ok" : "failed") + " " + std::to_string(errorCode) + " [" + playUrl +
+                   "]");
   }
   std::vector<std::size_t> played;
   std::vector<std::string> urls;
@@ -114,7 +116,10 @@ TEST_F(EscrowTest, EachCommandReachesItsWindowOrAlert) {
   };
   const std::vector<Case> cases = {
       {0, escrowWindow, "none"},
-      {1, [](EscrowTest& t) { return "detail type " + std::to_string(t.detail->currentType()) + (t.detail->isShown() ? " shown" : ""); },
+      {1,
+       [](EscrowTest& t) {
+         return "detail type " + std::to_string(t.detail->currentType()) + (t.detail->isShown() ? " shown" : "");
+       },
        "detail type 5 shown"},
       {2, escrowWindow, "none"},
       {3, [](EscrowTest& t) { return t.mgr->alertViewCtrl() ? t.mgr->alertViewCtrl()->content() : "no alert"; },
@@ -124,7 +129,8 @@ TEST_F(EscrowTest, EachCommandReachesItsWindowOrAlert) {
       {6, escrowWindow, "none"},
       {7, escrowWindow, "escrow window type 1"},
       {8, escrowWindow, "escrow window type 7"},
-      {9, [](EscrowTest& t) { return t.window->heard.empty() ? "" : t.window->heard.back(); }, "addKeySuccess ESCROW-KEY"},
+      {9, [](EscrowTest& t) { return t.window->heard.empty() ? "" : t.window->heard.back(); },
+       "addKeySuccess ESCROW-KEY"},
       {10, [](EscrowTest& t) { return t.window->heard.empty() ? "" : t.window->heard.back(); }, "close"},
       {11, [](EscrowTest& t) { return t.window->heard.empty() ? "" : t.window->heard.back(); }, "enterKeySuccess"},
       {12, escrowWindow, "none"},
@@ -190,7 +196,8 @@ TEST_F(EscrowTest, FailedPromptsShowTheirText) {
   };
   const std::vector<Case> cases = {
       {"already provisioned", 5, 2003, true, "LN_Device_Already_Provisioned_641900", ""},
-      {"adding a key failed, window off screen", 9, 5, false, "LN_Unable_Create_BackupKey_506188 LN_Error_code_506188", ""},
+      {"adding a key failed, window off screen", 9, 5, false, "LN_Unable_Create_BackupKey_506188 LN_Error_code_506188",
+       ""},
       {"adding a key failed, window shown", 9, 5, true, "", "LN_Unable_Create_BackupKey_506188 LN_Error_code_506188"},
       {"another command", 7, 5, true, "", "LN_Invalid_wrong_506188 LN_Error_code_506188"},
   };

@@ -40,8 +40,8 @@ TEST(EscrowRecords, TheUsersAnswerBecomesTheServiceRecord) {
     std::vector<std::string> sentIds;
     std::string sentKey;
   };
-  for (const auto& c : std::vector<Case>{{{}, std::nullopt, {}, ""}, {{"a", "b"}, std::nullopt, {"a", "b"}, ""},
-                                         {{}, "KEY-22", {}, "KEY-22"}}) {
+  for (const auto& c : std::vector<Case>{
+           {{}, std::nullopt, {}, ""}, {{"a", "b"}, std::nullopt, {"a", "b"}, ""}, {{}, "KEY-22", {}, "KEY-22"}}) {
     auto action = std::make_shared<VLEscrowUIActionData>();
     action->setToRevokeArray(c.ids);
     if (c.key) action->setBackupKey(*c.key);
@@ -72,7 +72,8 @@ TEST(EscrowRecords, VoicemailItemsCarryEveryFieldOneToOne) {
     std::optional<std::string> metadata;
     std::uint32_t duration;
   };
-  for (const auto& c : std::vector<Case>{{std::nullopt, 0}, {"", 61}, {"meta", std::numeric_limits<std::uint32_t>::max()}}) {
+  for (const auto& c :
+       std::vector<Case>{{std::nullopt, 0}, {"", 61}, {"meta", std::numeric_limits<std::uint32_t>::max()}}) {
     VlSIPVoiceMailItem item;
     item.voicemailID = "vm1";
     item.createTime = Bsk::Time::FromTimeT(1717243200);

@@ -1,6 +1,5 @@
 #include "AppKit/NSProgressIndicator.h"
 #include "AppKit/NSTextField.h"
-#include "Encrypt/Panel/VLLoadingButton.h"
 #include "AppKit/NSTreeNode.h"
 #include "Encrypt/Escrow/VLEscrowPromptData.h"
 #include "Encrypt/Escrow/VLEscrowServiceMgr.h"
@@ -8,6 +7,7 @@
 #include "Encrypt/Panel/VLEncryptAlertCtrl.h"
 #include "Encrypt/Panel/VLEncryptKeyViewCtrl.h"
 #include "Encrypt/Panel/VLEncryptTopView.h"
+#include "Encrypt/Panel/VLLoadingButton.h"
 #include "Encrypt/Window/VLEscrowLoadingView.h"
 #include "Encrypt/Window/VLEscrowWindowCtrl.h"
 #include "Osprey/Controls.h"
@@ -23,7 +23,6 @@ namespace {
 using namespace VlPTKbCryptoNS;
 
 const std::string kKey = "QZQZ XWXW QZQZ XWXW QZQZ XWXW QZQZ XWXW";
-
 
 class EscrowWindowTest : public EncryptTest {
  public:

@@ -191,8 +191,14 @@ TEST(CreditsSafeCreditTest, TruncatesAndClamps) {
     double value;
     std::int64_t expected;
   } cases[] = {
-      {12.9, 12},          {-3.5, 0}, {0, 0}, {std::nan(""), 0}, {-inf, 0}, {inf, INT64_MAX},
-      {1e300, INT64_MAX},  {9.2e18, 9200000000000000000LL},
+      {12.9, 12},
+      {-3.5, 0},
+      {0, 0},
+      {std::nan(""), 0},
+      {-inf, 0},
+      {inf, INT64_MAX},
+      {1e300, INT64_MAX},
+      {9.2e18, 9200000000000000000LL},
   };
   for (const auto& c : cases) EXPECT_EQ(VLCreditsPopOutWndHelper::safeCreditLL(c.value), c.expected) << c.value;
 }

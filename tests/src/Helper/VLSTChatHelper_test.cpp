@@ -9,28 +9,28 @@
 #include <vector>
 
 #include "App/PTAppControls.h"
-#include "App/VLBuddyProfileCardProtocol.h"
-#include "AppKit/NSWindow.h"
 #include "App/SimulatedHost.h"
+#include "App/VLBuddyProfileCardProtocol.h"
 #include "App/VLChatUIInterfaceProtocol.h"
 #include "App/VLSidebarLeftTabProtcol.h"
+#include "App/VLTranslationManagerProtocol.h"
+#include "AppKit/NSWindow.h"
 #include "Curlew/CHiveChatSettingDataModel.h"
 #include "Foundation/NSNotificationCenter.h"
+#include "Foundation/NSRunLoop.h"
 #include "Foundation/NSUserDefaults.h"
 #include "Helper/VLSTChatHelper.h"
-#include "Foundation/NSRunLoop.h"
 #include "Plover/PolicyStore.h"
 #include "SettingDialog/Window/VLSettingMgr.h"
-#include "Starling/PVLToastCoordinator.h"
-#include "Starling/VLSpeecher.h"
-#include "Starling/VLToast.h"
-#include "App/VLTranslationManagerProtocol.h"
-#include "Starling/VLPopupAlertViewController.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
+#include "Starling/PVLToastCoordinator.h"
+#include "Starling/VLPopupAlertViewController.h"
+#include "Starling/VLRouterCenter.h"
+#include "Starling/VLSpeecher.h"
+#include "Starling/VLToast.h"
 #include "Wren/VLThreadDataProvider.h"
 #include "ps/Controls.h"
-#include "Starling/VLRouterCenter.h"
 #include "support/VeltModuleTest.h"
 
 namespace {
@@ -183,8 +183,7 @@ TEST_F(ChatHelperTest, MuteInCallWritesOnlyAfterAReadAndIsAnnounced) {
 
 namespace {
 // Session folders under a temporary home: "<id>/name" holds the display name.
-void makeSession(const std::filesystem::path& home, const std::string& id, const std::string& name,
-                 std::size_t bytes) {
+void makeSession(const std::filesystem::path& home, const std::string& id, const std::string& name, std::size_t bytes) {
   std::filesystem::create_directories(home / id);
   if (!name.empty()) std::ofstream(home / id / "name") << name;
   std::ofstream(home / id / "data.bin") << std::string(bytes, 'x');
@@ -258,9 +257,10 @@ TEST_F(ChatHelperTest, EveryCleanUpOutcomeAnswersTheCallerAndResetsTheState) {
   EXPECT_EQ(done.size, "1.5 MB");
   EXPECT_FALSE(std::filesystem::exists(ui->home / "s3"));
   auto progress = model->cleanupProgressText.updatesForTesting();
-  EXPECT_NE(std::find_if(progress.begin(), progress.end(),
-                         [](const auto& u) { return u.value.find("LN_IM_Settings_DeletingProgress") != std::string::npos; }),
-            progress.end());
+  EXPECT_NE(
+      std::find_if(progress.begin(), progress.end(),
+                   [](const auto& u) { return u.value.find("LN_IM_Settings_DeletingProgress") != std::string::npos; }),
+      progress.end());
   auto toasts = VLSettingMgr::shared()->toastCoordinator();
   ASSERT_TRUE(toasts);
   auto toast = toasts->fetchToastWithIdentifier("chat_storage_cleanup_success");

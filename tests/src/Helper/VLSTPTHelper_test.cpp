@@ -20,8 +20,12 @@ TEST_F(VLSTPTHelperTest, UserNameFollowsTheNameStyle) {
     const char *display, *first, *last, *expected;
   };
   const Case cases[] = {
-      {true, "Ada L.", "Ada", "Lee", "Ada L."}, {true, "", "Ada", "Lee", ""},  {false, "Ada L.", "Ada", "Lee", "Ada Lee"},
-      {false, "", "Ada", "", "Ada"},            {false, "", "", "Lee", "Lee"}, {false, "x", "", "", ""},
+      {true, "Ada L.", "Ada", "Lee", "Ada L."},
+      {true, "", "Ada", "Lee", ""},
+      {false, "Ada L.", "Ada", "Lee", "Ada Lee"},
+      {false, "", "Ada", "", "Ada"},
+      {false, "", "", "Lee", "Lee"},
+      {false, "x", "", "", ""},
   };
   for (const auto& c : cases) {
     facts().useDisplayNameStyle = c.displayStyle;

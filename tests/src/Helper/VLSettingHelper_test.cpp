@@ -22,7 +22,8 @@ TEST_F(VLSettingHelperTest, LoginAndMeetingFollowTheKindOfProcess) {
   const Case cases[] = {
       {false, true, false, false, false, false},  // main app: its own login manager answers
       {false, false, true, true, true, true},
-      {true, true, false, false, true, true},  // stand-alone meeting: the meeting's view of the login, always in meeting
+      {true, true, false, false, true,
+       true},  // stand-alone meeting: the meeting's view of the login, always in meeting
       {true, false, true, false, false, true},
   };
   for (const auto& c : cases) {
@@ -65,9 +66,9 @@ TEST_F(VLSettingHelperTest, SettingsItemsLiveInTheChatSection) {
 }
 
 TEST_F(VLSettingHelperTest, InteractionSubcategoryFollowsTheNameForBothFacades) {
-  const std::pair<std::int32_t, std::int32_t> table[] = {
-      {65, 0},  {66, 11}, {69, 11}, {70, 12}, {72, 12}, {73, 14}, {75, 14}, {76, 15}, {79, 15},
-      {80, 16}, {84, 16}, {85, 0},  {86, 16}, {87, 0},  {14, 13}, {13, 0},  {15, 0},  {0, 0}};
+  const std::pair<std::int32_t, std::int32_t> table[] = {{65, 0},  {66, 11}, {69, 11}, {70, 12}, {72, 12}, {73, 14},
+                                                         {75, 14}, {76, 15}, {79, 15}, {80, 16}, {84, 16}, {85, 0},
+                                                         {86, 16}, {87, 0},  {14, 13}, {13, 0},  {15, 0},  {0, 0}};
   for (auto [name, subcategory] : table) {
     VLSettingHelper::trackSettingInteractionWithName(name, 3, "a", "b", {{"from", "settings"}});
     VLSTChatHelper::trackSettingInteractionWithName(name, 4, 1, 2, nullptr);

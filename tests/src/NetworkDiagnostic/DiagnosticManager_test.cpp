@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "DiagnosticsFixture.h"
 #include "AppKit/NSProgressIndicator.h"
 #include "AppKit/NSWindow.h"
-#include "Foundation/NSNotificationCenter.h"
 #include "Base/VLSingleton.h"
+#include "DiagnosticsFixture.h"
+#include "Foundation/NSNotificationCenter.h"
 #include "Kestrel/VLSecurityMgr.h"
 #include "Merlin/VLLogSink.h"
 #include "Plover/SettingUpdateNotifier.h"

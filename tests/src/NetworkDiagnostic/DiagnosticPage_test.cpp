@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "App/HostNotifications.h"
 #include "AppKit/NSEvent.h"
 #include "AppKit/NSProgressIndicator.h"
 #include "AppKit/NSWorkspace.h"
-#include "App/HostNotifications.h"
 #include "DiagnosticsFixture.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Kestrel/VQLanguageForCookie.h"

@@ -26,8 +26,7 @@ const Entry kEntries[] = {
     {"setTrail", [] { VLSettingGeneralTab::shared()->setTrail(3, false); }},
     {"runUntilIdle", [] { NSRunLoop::mainRunLoop().runUntilIdle(); }},
     {"isVoicemailEncryptionEnable", [] { VLEncryptIdentifyMgr::shared()->isVoicemailEncryptionEnable(); }},
-    {"backupDialogue",
-     [] { VLDownloadPanelMgr::shared()->backupDialogue(VLDownloadDialogueTypeVirtualBackground); }},
+    {"backupDialogue", [] { VLDownloadPanelMgr::shared()->backupDialogue(VLDownloadDialogueTypeVirtualBackground); }},
     {"DunlinAdvanceMode", [] { std::make_shared<VLShareSettingItemController>()->DunlinAdvanceMode(); }},
     {"create", [] { VLWizardResultViewController::create(); }},
 };

@@ -111,9 +111,9 @@ TEST_F(ShareWebAgentTest, ShareSettingsPassTheirValues) {
   appMgr_->annotationMgr()->clearAllAnnotation();
   appMgr_->annotationMgr()->showOrHideAnnoToolbar(true);
   EXPECT_TRUE(appMgr_->annotationMgr()->isAnnoToolbarShown());
-  for (const char* expected : {"SetMultiSelectAppShareTooltip 1 0", "SetMultiSelectDesktopShareTooltip 1 1",
-                               "ChangeShareFilterWindowID 123 1", "UpdateShareFilterMode 1",
-                               "SetSupportCaptureRetina 1", "ClearAnnotations 8 0 0"})
+  for (const char* expected :
+       {"SetMultiSelectAppShareTooltip 1 0", "SetMultiSelectDesktopShareTooltip 1 1", "ChangeShareFilterWindowID 123 1",
+        "UpdateShareFilterMode 1", "SetSupportCaptureRetina 1", "ClearAnnotations 8 0 0"})
     EXPECT_EQ(eventsStartingWith(expected).size(), 1u) << expected;
   EXPECT_EQ(eventsStartingWith("ChangeShareFilterWindowID").size(), 1u);
   EXPECT_TRUE(env_.logContains("enable: 1"));

@@ -112,7 +112,9 @@ TEST_F(TwoScenesSinksTest, EachCallbackReachesItsTargetsOnceWithTwoScenesSetUp) 
   CallRecord record;
   VLSTVideoEffectsSinkAdapter::setSharedForTesting(std::make_shared<RecordingAdapter>(record));
   auto page = std::make_shared<ScenePage>(record);
-  auto subscribe = [&]<class P>() { VLRouterCenter::shared().registerTartget<P>(std::shared_ptr<P>(page), contextOf(1)); };
+  auto subscribe = [&]<class P>() {
+    VLRouterCenter::shared().registerTartget<P>(std::shared_ptr<P>(page), contextOf(1));
+  };
   subscribe.operator()<VLPSAppStatusProtocol>();
   subscribe.operator()<VLPSAudioStatusProtocol>();
   subscribe.operator()<VLPSVideoStatusProtocol>();
@@ -131,18 +133,26 @@ TEST_F(TwoScenesSinksTest, EachCallbackReachesItsTargetsOnceWithTwoScenesSetUp) 
   };
   const std::vector<Case> cases = {
       {"app", fire<ps::IPSAppSink>([](auto& s) { s.OnIPCDisconnected(); }), {"disconnected"}},
-      {"context, vb enabled", fire<ps::IPSContextSink>([](auto& s) { s.OnVideoVirtualBkgndEnabledChanged(1, 1); }),
+      {"context, vb enabled",
+       fire<ps::IPSContextSink>([](auto& s) { s.OnVideoVirtualBkgndEnabledChanged(1, 1); }),
        {"adapter vb enabled 1", "vb enabled 1"}},
-      {"context, publishing", fire<ps::IPSContextSink>([](auto& s) { s.OnIsVappStudioPublishingChanged(true); }),
+      {"context, publishing",
+       fire<ps::IPSContextSink>([](auto& s) { s.OnIsVappStudioPublishingChanged(true); }),
        {"publishing"}},
-      {"audio config", fire<ps::IPSAudioConfigSink>([](auto& s) { s.OnDefaultMicIdChanged(1, "usb"); }),
+      {"audio config",
+       fire<ps::IPSAudioConfigSink>([](auto& s) { s.OnDefaultMicIdChanged(1, "usb"); }),
        {"mic changed"}},
       {"audio devices", fire<ps::IPSAudioDeviceMgrSink>([](auto& s) { s.OnPoorQualityAlert(); }), {"poor quality"}},
-      {"video config", fire<ps::IPSVideoConfigSink>([](auto& s) { s.OnDeviceHDEnabledStatusChanged(1, 1, false); }),
+      {"video config",
+       fire<ps::IPSVideoConfigSink>([](auto& s) { s.OnDeviceHDEnabledStatusChanged(1, 1, false); }),
        {"adapter hd", "hd"}},
-      {"video devices", fire<ps::IPSVideoDeviceMgrSink>([](auto& s) { s.OnBioInfoVerifyInternalError("cam", {nullptr, -4}); }),
+      {"video devices",
+       fire<ps::IPSVideoDeviceMgrSink>([](auto& s) {
+         s.OnBioInfoVerifyInternalError("cam", {nullptr, -4});
+       }),
        {"adapter verify error", "verify error -4"}},
-      {"filters", fire<ps::IPSVideoFilterConfigSink>([](auto& s) { s.OnFilterListChanged(); }),
+      {"filters",
+       fire<ps::IPSVideoFilterConfigSink>([](auto& s) { s.OnFilterListChanged(); }),
        {"adapter filter list"}},
       {"studio effects",
        fire<ps::IPSVideoStudioEffectConfigSink>([](auto& s) { s.OnStudioEffectDataDownloaded(1, {}, 1); }),
@@ -150,14 +160,18 @@ TEST_F(TwoScenesSinksTest, EachCallbackReachesItsTargetsOnceWithTwoScenesSetUp) 
       {"photorealistic avatars",
        fire<ps::IPSVideoPhotorealisticAvatarConfigSink>([](auto& s) { s.OnPhotorealisticAvatarDataBaseUpdated(); }),
        {"adapter photorealistic"}},
-      {"backgrounds", fire<ps::IPSVideoBkgndConfigSink>([](auto& s) { s.OnVBConfigChanged(1, {}, false); }),
+      {"backgrounds",
+       fire<ps::IPSVideoBkgndConfigSink>([](auto& s) { s.OnVBConfigChanged(1, {}, false); }),
        {"adapter vb config", "vb config"}},
-      {"wallpapers", fire<ps::IPSVideoWallpaperConfigSink>([](auto& s) { s.OnWallpaperConfigChanged(1, {}, false); }),
+      {"wallpapers",
+       fire<ps::IPSVideoWallpaperConfigSink>([](auto& s) { s.OnWallpaperConfigChanged(1, {}, false); }),
        {"wallpaper config"}},
-      {"3d avatars", fire<ps::IPSVideo3dAvatarConfigSink>([](auto& s) { s.OnCustom3dAvatarListChanged(); }),
+      {"3d avatars",
+       fire<ps::IPSVideo3dAvatarConfigSink>([](auto& s) { s.OnCustom3dAvatarListChanged(); }),
        {"adapter avatar list", "avatar items"}},
       {"share capture", fire<ps::IPSShareCaptureMgrSink>([](auto& s) { s.OnMacOverlayEnabled(1); }), {"overlay"}},
-      {"annotation", fire<ps::IPSShareAnnoMgrSink>([](auto& s) { s.OnShareAnnotationStatusChanged(7, 0); }),
+      {"annotation",
+       fire<ps::IPSShareAnnoMgrSink>([](auto& s) { s.OnShareAnnotationStatusChanged(7, 0); }),
        {"annotation 7"}},
       {"render", fire<ps::IPSRenderMgrSink>([](auto& s) { s.OnRenderFrameSizeChanged(nullptr); }), {"frame size"}},
   };

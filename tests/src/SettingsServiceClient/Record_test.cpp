@@ -67,7 +67,7 @@ TEST(RecordTest, LayoutEqualityAndHash) {
 }
 
 TEST(RecordTest, UploadResultsConvertStatusAndErrorCodes) {
-  const std::pair<std::int32_t, long> reasons[] = {{1001, 1},  {1005, 5}, {1006, 0},  {1009, 0},  {1010, 6},
+  const std::pair<std::int32_t, long> reasons[] = {{1001, 1},  {1005, 5},  {1006, 0}, {1009, 0},  {1010, 6},
                                                    {1012, 8},  {1014, 10}, {1015, 0}, {2001, 11}, {2002, 12},
                                                    {2003, 13}, {2004, 0},  {0, 0},    {-1001, 0}};
   for (auto [code, reason] : reasons) EXPECT_EQ(VLPSUploadResult::convertErrorReason(code), reason) << code;

@@ -61,8 +61,14 @@ TEST_F(ThemeTest, PolicyValuesSelectNames) {
     const char* stringName;
   };
   const Case cases[] = {
-      {std::nullopt, 2, "classic"}, {0, 2, "classic"}, {1, 3, "bloom"},  {2, 5, "rose"},
-      {3, 4, "agave"},              {4, 2, "classic"}, {-1, 2, "classic"}, {0x7FFFFFFF, 2, "classic"},
+      {std::nullopt, 2, "classic"},
+      {0, 2, "classic"},
+      {1, 3, "bloom"},
+      {2, 5, "rose"},
+      {3, 4, "agave"},
+      {4, 2, "classic"},
+      {-1, 2, "classic"},
+      {0x7FFFFFFF, 2, "classic"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.policy.value_or(-99));
@@ -163,8 +169,8 @@ TEST_F(ThemeTest, ReactionsRedrawEveryWindowThenBroadcast) {
   second->setContentView(tree("2"));
   auto logging = std::make_shared<LoggingListener>(log);
   VLRouterCenter::shared().registerTartget<VLThemeProtocol>(logging);
-  const std::vector<std::string> expected = {"1 content", "1 a", "1 a1", "1 b", "2 content",
-                                             "2 a",       "2 a1", "2 b", "themeDidChanged"};
+  const std::vector<std::string> expected = {"1 content", "1 a", "1 a1",           "1 b", "2 content", "2 a",
+                                             "2 a1",      "2 b", "themeDidChanged"};
 
   struct Trigger {
     const char* what;
@@ -275,10 +281,11 @@ TEST_F(ThemeTest, AppearanceFromAnotherProcess) {
     long after;
   };
   const Case cases[] = {
-      {{{"userAppearance", 2}}, 2},   {{{"userAppearance", 1.9}}, 1}, {{{"userAppearance", true}}, 1},
-      {{{"userAppearance", "2"}}, 0}, {{{"userAppearance", nullptr}}, 0}, {{{"other", 2}}, 0},
-      {nlohmann::json::array({2}), 0}, {nullptr, 0}, {{{"userAppearance", 1e300}}, 0},
-      {{{"userAppearance", -2.5}}, 0},
+      {{{"userAppearance", 2}}, 2},       {{{"userAppearance", 1.9}}, 1},
+      {{{"userAppearance", true}}, 1},    {{{"userAppearance", "2"}}, 0},
+      {{{"userAppearance", nullptr}}, 0}, {{{"other", 2}}, 0},
+      {nlohmann::json::array({2}), 0},    {nullptr, 0},
+      {{{"userAppearance", 1e300}}, 0},   {{{"userAppearance", -2.5}}, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.payload.dump());

@@ -8,6 +8,7 @@
 #include "App/PTAppControls.h"
 #include "AppKit/NSWindow.h"
 #include "Dispatch/Dispatch.h"
+#include "EffectsFixture.h"
 #include "Egret/Controls.h"
 #include "Egret/IBskVideoAPI.h"
 #include "Egret/VLConfHelper.h"
@@ -24,7 +25,6 @@
 #include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
 #include "testing/Effects/AnimalAvatarsTestApi.h"
-#include "EffectsFixture.h"
 
 namespace {
 
@@ -51,12 +51,16 @@ struct Meeting : MeetingAvatarBackend {
     for (const auto& a : animals) items.push_back({a.type, a.index, "", a.name, ""});
     egret_controls::setFaceMakeupItems(5, items);
   }
-  static void ready(std::int32_t type, std::int32_t index) { egret_controls::setFaceMakeupDataReady(type, index, true); }
+  static void ready(std::int32_t type, std::int32_t index) {
+    egret_controls::setFaceMakeupDataReady(type, index, true);
+  }
   // The host posts the data note on the main queue.
   static void finish(std::int32_t type, std::int32_t index, std::int32_t result) {
     egret_controls::finishFaceMakeupDownload(5, type, index, result);
   }
-  static void seedCurrent(std::int32_t type, std::int32_t index) { egret_controls::set3DAvatarSetting({type, index, 7}); }
+  static void seedCurrent(std::int32_t type, std::int32_t index) {
+    egret_controls::set3DAvatarSetting({type, index, 7});
+  }
   static int downloads() { return calls("DownloadItem"); }
   static constexpr std::int32_t kThirdKept = 7;
 };

@@ -10,6 +10,7 @@
 #include "AppKit/NSCollectionViewFlowLayout.h"
 #include "AppKit/NSEvent.h"
 #include "AppKit/NSWindow.h"
+#include "EffectsFixture.h"
 #include "Egret/Controls.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/StarlingImage.h"
@@ -19,7 +20,6 @@
 #include "VirtualEffects/View/VLVirtualEffectsFrameTiles.h"
 #include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
-#include "EffectsFixture.h"
 
 namespace {
 
@@ -140,7 +140,8 @@ TEST_F(AppearanceTileTest, RowLaysOutIconTitleHelpAndToggle) {
     row->titleLabel()->setStringValue(std::string(200, 'W'));
     row->setFrame({{0, 0}, {300, 24}});
     vl_layoutConstraints(row);
-    EXPECT_EQ(row->iconImageView()->contentCompressionResistancePriority(NSLayoutConstraintOrientationHorizontal), 1000);
+    EXPECT_EQ(row->iconImageView()->contentCompressionResistancePriority(NSLayoutConstraintOrientationHorizontal),
+              1000);
     EXPECT_DOUBLE_EQ(row->toggleView()->frame().maxX(), 300);
     EXPECT_DOUBLE_EQ(row->titleLabel()->frame().minX(), row->iconImageView()->frame().maxX() + 4);
     EXPECT_DOUBLE_EQ(row->iconImageView()->frame().width(), 16);
@@ -178,7 +179,7 @@ TEST_F(AppearanceTileTest, BuildsItsRowsSlidersAndPopUp) {
     ASSERT_TRUE(c.row->iconImageView()->image());
     EXPECT_EQ(c.row->iconImageView()->image()->name(), c.icon);
     EXPECT_EQ(c.row->toggleView()->accessibilityLabel(), localizedString(c.label.substr(0, c.label.find(','))) +
-                                                              (c.label.find(',') == std::string::npos ? "" : ", new"));
+                                                             (c.label.find(',') == std::string::npos ? "" : ", new"));
     EXPECT_EQ(c.row->helpButton()->isHidden(), !c.help);
     EXPECT_TRUE(c.row->badgeView()->isHidden());
   }
@@ -298,10 +299,8 @@ TEST_F(AppearanceTileTest, PortraitLightingIsDisabledByLockCutoutOrAvatar) {
     bool supported, locked, cutout, avatar, enabled;
   };
   const Case cases[] = {
-      {"usable", true, false, false, false, true},
-      {"locked", true, true, false, false, false},
-      {"cut out", true, false, true, false, false},
-      {"avatar", true, false, false, true, false},
+      {"usable", true, false, false, false, true},       {"locked", true, true, false, false, false},
+      {"cut out", true, false, true, false, false},      {"avatar", true, false, false, true, false},
       {"unsupported", false, false, false, false, true},
   };
   for (const auto& c : cases) {

@@ -6,11 +6,11 @@
 #include "AppKit/NSAppearance.h"
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSGraphicsContext.h"
+#include "EffectsFixture.h"
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLHexColor.h"
 #include "VirtualEffects/View/VLVECollectionViewBannerItem.h"
 #include "VirtualEffects/View/VLVEGradientBackgroundView.h"
-#include "EffectsFixture.h"
 
 namespace {
 
@@ -28,8 +28,9 @@ class AvatarBannerTest : public EffectsBothCopiesTest {
 // the copy's manager sizes those tiles.
 TEST_P(AvatarBannerTest, TheArrowFollowsTheTileWidth) {
   auto tile = banner();
-  EXPECT_EQ(static_cast<bool>(std::dynamic_pointer_cast<VLSTVirtualEffectsCollectionViewBannerView>(tile->bannerView())),
-            isMain());
+  EXPECT_EQ(
+      static_cast<bool>(std::dynamic_pointer_cast<VLSTVirtualEffectsCollectionViewBannerView>(tile->bannerView())),
+      isMain());
   EXPECT_EQ(tile->bannerView()->arrowPosition(), 0);
   struct Case {
     double width, arrow;
@@ -104,10 +105,10 @@ TEST_P(AvatarBannerTest, TheBubbleIsAFaintWashWithAGradientRim) {
   EXPECT_EQ(ops[2].angle, 0);
   EXPECT_EQ(ops[2].rect, fill.rect);
   EXPECT_EQ(ops[2].locations, (std::vector<double>{0, 0.33, 0.67, 1}));
-  EXPECT_EQ(ops[2].colors, (std::vector<NSColor>{VLHexColorWithAlpha(0x61F6F2, 0x61F6F2, 1, 1),
-                                                 VLHexColorWithAlpha(0xBB8CE0, 0xBB8CE0, 1, 1),
-                                                 VLHexColorWithAlpha(0xF475FF, 0xF475FF, 1, 1),
-                                                 VLHexColorWithAlpha(0xF17E93, 0xF17E93, 1, 1)}));
+  EXPECT_EQ(ops[2].colors,
+            (std::vector<NSColor>{
+                VLHexColorWithAlpha(0x61F6F2, 0x61F6F2, 1, 1), VLHexColorWithAlpha(0xBB8CE0, 0xBB8CE0, 1, 1),
+                VLHexColorWithAlpha(0xF475FF, 0xF475FF, 1, 1), VLHexColorWithAlpha(0xF17E93, 0xF17E93, 1, 1)}));
   EXPECT_EQ(ops[5].path.rect, (NSRect{{1, 1}, {298, 58}}));
   EXPECT_EQ(ops[5].path.arrowRect, arrow);
   EXPECT_EQ(ops[5].strokedWidth, 2);
@@ -156,9 +157,9 @@ TEST_P(AvatarBannerTest, TheGradientBackgroundUnderBothNames) {
     double radius, width, pathRadius;
   } cases[] = {{10, 0, 9.5}, {0.4, 1, 0}};
   for (const auto& c : cases) {
-    std::shared_ptr<VLVEGradientBackgroundView> view = isMain()
-                                                           ? std::make_shared<VLSTVirtualEffectsGradientBackgroundView>()
-                                                           : std::make_shared<VLVEGradientBackgroundView>();
+    std::shared_ptr<VLVEGradientBackgroundView> view =
+        isMain() ? std::make_shared<VLSTVirtualEffectsGradientBackgroundView>()
+                 : std::make_shared<VLVEGradientBackgroundView>();
     view->setFrame({{0, 0}, {80, 40}});
     view->setCornerRadius(c.radius);
     view->setFillColors(std::vector<NSColor>{NSColorFromHex(0x111111)});

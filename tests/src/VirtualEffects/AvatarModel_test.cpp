@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "EffectsFixture.h"
 #include "Egret/Controls.h"
 #include "ImageIO/ImageIO.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
@@ -13,7 +14,6 @@
 #include "ps/Controls.h"
 #include "ps/IPSVideo3dAvatarConfig.h"
 #include "support/VeltModuleTest.h"
-#include "EffectsFixture.h"
 
 namespace {
 
@@ -212,9 +212,9 @@ TYPED_TEST(AvatarModelTest, RealisticTilesNeedTheirDataAndTheVideoModel) {
     int models = TypeParam::calls("DownloadVideoModel");
     EXPECT_EQ(avatar->dataReady(), c.data && c.model);
     EXPECT_EQ(avatar->startDownloadData(), c.started) << c.data << c.model << c.accepts;
-    EXPECT_EQ(TypeParam::calls(std::is_same_v<TypeParam, Main> ? "DownloadPhotorealisticAvatar" : "DownloadAvatar") -
-                  avatars,
-              c.avatarDownloads);
+    EXPECT_EQ(
+        TypeParam::calls(std::is_same_v<TypeParam, Main> ? "DownloadPhotorealisticAvatar" : "DownloadAvatar") - avatars,
+        c.avatarDownloads);
     EXPECT_EQ(TypeParam::calls("DownloadVideoModel") - models, c.modelDownloads);
   }
 }
@@ -227,7 +227,7 @@ TYPED_TEST(AvatarModelTest, TheCreateTileIsDisabledByTheLimits) {
     bool disabled;
   };
   const Case cases[] = {
-      {true, true, true, false, false}, {true, true, true, true, true},  {true, false, false, true, true},
+      {true, true, true, false, false},   {true, true, true, true, true},   {true, false, false, true, true},
       {true, false, false, false, false}, {false, true, true, false, true}, {false, true, false, true, false},
       {false, false, true, true, false},
   };

@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
-#include <fstream>
-#include <optional>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "App/PTAppControls.h"
 #include "AppKit/NSWindow.h"
+#include "EffectsFixture.h"
 #include "Egret/Controls.h"
 #include "Foundation/NSDateFormatter.h"
 #include "Foundation/NSPathUtilities.h"
@@ -21,7 +22,6 @@
 #include "VirtualEffects/Model/VLVECollectionHumanAvatarViewModel.h"
 #include "ps/Controls.h"
 #include "testing/Effects/AvatarTilesTestApi.h"
-#include "EffectsFixture.h"
 
 namespace {
 
@@ -77,7 +77,9 @@ struct Meeting : MeetingAvatarBackend {
   static void lastUsed(std::int32_t type, std::int32_t index) {
     egret_controls::setLastUsed3DAvatarSetting({type, index, 0});
   }
-  static void dataReady(std::int32_t type, std::int32_t index) { egret_controls::setCustomAvatarDataReady({type, index}); }
+  static void dataReady(std::int32_t type, std::int32_t index) {
+    egret_controls::setCustomAvatarDataReady({type, index});
+  }
   static void applied(std::int32_t type, std::int32_t index) { egret_controls::set3DAvatarSetting({type, index, 0}); }
   // The user takes part with video on: a delete of the applied avatar asks.
   static void inMeeting() { egret_controls::setMySelf(BskUserVideoStatus{0, 1, 0, 0, 0}); }
@@ -104,7 +106,8 @@ struct Main : MainAvatarBackend {
   }
   static std::vector<Stored> stored() {
     std::vector<Stored> out;
-    for (const auto& a : ps_controls::customAvatars()) out.push_back({a.avatarId.index, a.thumbPath.str(), a.component});
+    for (const auto& a : ps_controls::customAvatars())
+      out.push_back({a.avatarId.index, a.thumbPath.str(), a.component});
     return out;
   }
   static void realistic() {
@@ -184,7 +187,8 @@ class AvatarTileTest : public EffectsSectionTest<Copy> {
   }
   // The titles of the menu the edit button opens ("-" a separator).
   static std::vector<std::string> menuOf(Tile& t) {
-    auto tile = velt_testing::AvatarTileTestApi::of(std::dynamic_pointer_cast<NSCollectionViewItem>(t.shared_from_this()));
+    auto tile =
+        velt_testing::AvatarTileTestApi::of(std::dynamic_pointer_cast<NSCollectionViewItem>(t.shared_from_this()));
     tile->clickEdit();
     std::vector<std::string> titles;
     for (const auto& item : tile->menu()) titles.push_back(item.separator ? "-" : item.title);

@@ -4,14 +4,14 @@
 #include <optional>
 #include <string>
 
-#include "AppKit/NSApplication.h"
 #include "AppKit/NSAppearance.h"
+#include "AppKit/NSApplication.h"
 #include "AppKit/NSWindow.h"
+#include "CopyNames.h"
 #include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 #include "VirtualEffects/View/VLVEAvatarWindowMaskView.h"
 #include "support/VeltModuleTest.h"
 #include "testing/Effects/AvatarTilesTestApi.h"
-#include "CopyNames.h"
 
 namespace {
 

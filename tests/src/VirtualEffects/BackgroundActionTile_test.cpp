@@ -10,13 +10,13 @@
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLContentCollectionView.h"
 #include "Starling/VLHexColor.h"
-#include "VirtualEffects/View/VLVECollectionNavigateToWebSettingItem.h"
+#include "TileDoubles.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsCollectionNavigateToWebSettingItem.h"
+#include "VirtualEffects/View/VLVECollectionNavigateToWebSettingItem.h"
 #include "VirtualEffects/View/VLVECollectionViewVBActionItem.h"
 #include "VirtualEffects/View/VLVirtualEffectsCollectionViewVBItem.h"
 #include "support/VeltModuleTest.h"
 #include "testing/Effects/EffectsTileTestApi.h"
-#include "TileDoubles.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ TEST_F(BackgroundActionTileTest, AddIsAMenuButtonOnlyWhileVideosCanBeAdded) {
   struct Case {
     bool dynamic, smart, smartVideo, greenVideo, menu;
   } cases[] = {
-      {true, true, true, false, true},   {true, false, false, true, true},  {true, true, false, true, false},
+      {true, true, true, false, true},   {true, false, false, true, true}, {true, true, false, true, false},
       {true, false, true, false, false}, {false, true, true, true, false},
   };
   for (const auto& c : cases) {

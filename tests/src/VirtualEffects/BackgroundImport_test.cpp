@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "AppKit/NSImage.h"
 #include "App/SimulatedHost.h"
+#include "AppKit/NSImage.h"
+#include "BackgroundSeeds.h"
 #include "Dispatch/Dispatch.h"
+#include "EffectsFixture.h"
 #include "Egret/Controls.h"
 #include "Foundation/NSPathUtilities.h"
 #include "ImageIO/ImageIO.h"
@@ -30,8 +32,6 @@
 #include "support/HostileImages.h"
 #include "support/MemoryCeiling.h"
 #include "support/VeltModuleTest.h"
-#include "BackgroundSeeds.h"
-#include "EffectsFixture.h"
 
 namespace fs = std::filesystem;
 
@@ -203,7 +203,6 @@ TEST(BackgroundFileTypeTest, ImagesByTheTypeRegistry) {
   EXPECT_FALSE(import::fileIsImageType(""));
 }
 
-
 // Files handed in by in-meeting apps, in either process.
 class VappBackgroundTest : public EffectsBothCopiesTest {
  protected:
@@ -242,9 +241,9 @@ TEST_P(VappBackgroundTest, BadFilesAreAnsweredZero) {
   auto text = file("notes.txt");
   fs::create_directories(env.tempDirectory() / "folder.png");
   fs::create_symlink(env.tempDirectory() / "gone.png", env.tempDirectory() / "dangling.png");
-  for (const std::string& path : {std::string("relative.png"), (env.tempDirectory() / "missing.png").string(), text,
-                                  (env.tempDirectory() / "folder.png").string(),
-                                  (env.tempDirectory() / "dangling.png").string()})
+  for (const std::string& path :
+       {std::string("relative.png"), (env.tempDirectory() / "missing.png").string(), text,
+        (env.tempDirectory() / "folder.png").string(), (env.tempDirectory() / "dangling.png").string()})
     mgr().addVappVB(path, "", false, "ev");
   auto broken = file("broken.png", "not an image");
   mgr().addVappVB(broken, "", false, "ev2");

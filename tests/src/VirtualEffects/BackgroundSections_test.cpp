@@ -5,14 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "App/PTAppControls.h"
+#include "App/SimulatedHost.h"
 #include "AppKit/NSScrollView.h"
 #include "AppKit/NSWindow.h"
+#include "BackgroundSeeds.h"
 #include "Dispatch/Dispatch.h"
-#include "App/PTAppControls.h"
+#include "EffectsFixture.h"
 #include "Egret/Controls.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "ImageIO/ImageIO.h"
-#include "App/SimulatedHost.h"
 #include "Plover/VeltSDKMemoryStore.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
@@ -27,8 +29,6 @@
 #include "support/FifoFile.h"
 #include "support/VeltModuleTest.h"
 #include "testing/Effects/BackgroundsPageTestApi.h"
-#include "BackgroundSeeds.h"
-#include "EffectsFixture.h"
 
 namespace {
 
@@ -114,7 +114,8 @@ class BackgroundSectionTest : public EffectsTest {
   }
 
   VLVirtualEffectsMgrCore& mgr() {
-    return *dynamic_cast<VLVirtualEffectsMgrCore*>(VLRouterCenter::shared().singletonForProtocol<typename Copy::Manager>().get());
+    return *dynamic_cast<VLVirtualEffectsMgrCore*>(
+        VLRouterCenter::shared().singletonForProtocol<typename Copy::Manager>().get());
   }
   VLVEBackgroundSetting stored() { return *mgr().backend().backgroundSetting(); }
   std::vector<std::string> names(const std::vector<typename Copy::Section::ModelPtr>& models) {
@@ -192,13 +193,14 @@ TYPED_TEST(BackgroundSectionTest, CategoriesGetTheirOwnSectionsAndTheLastHasTheF
   EXPECT_NE(this->footer(), nullptr);
 
   // Tiles say where they are.
-  auto tile = std::dynamic_pointer_cast<VLVirtualEffectsCollectionViewVBItem>(
-      s.itemForRepresentedObjectAtIndexPath({0, 1}));
+  auto tile =
+      std::dynamic_pointer_cast<VLVirtualEffectsCollectionViewVBItem>(s.itemForRepresentedObjectAtIndexPath({0, 1}));
   ASSERT_NE(tile, nullptr);
   EXPECT_EQ(tile->vlAccessibilityValue(), "LN_Backgrounds_770243, Own");
   EXPECT_EQ(tile->vlAccessibilityPosition(), "2 of 2");
-  EXPECT_EQ(std::dynamic_pointer_cast<VLVirtualEffectsCollectionViewVBItem>(s.itemForRepresentedObjectAtIndexPath({0, 9})),
-            nullptr);
+  EXPECT_EQ(
+      std::dynamic_pointer_cast<VLVirtualEffectsCollectionViewVBItem>(s.itemForRepresentedObjectAtIndexPath({0, 9})),
+      nullptr);
 }
 
 TYPED_TEST(BackgroundSectionTest, ClicksFollowTheTileRules) {
@@ -254,7 +256,8 @@ TYPED_TEST(BackgroundSectionTest, BlurWaitsForTheComponentPrompt) {
   auto& s = *this->section;
   s.reloadData();
   EXPECT_TRUE(this->click("LN_Blur_229622"));
-  EXPECT_EQ(this->downloads.panels->asked, (std::vector<VLDownloadDialogueType>{VLDownloadDialogueTypeVirtualBackground}));
+  EXPECT_EQ(this->downloads.panels->asked,
+            (std::vector<VLDownloadDialogueType>{VLDownloadDialogueTypeVirtualBackground}));
   EXPECT_EQ(this->prompt().parent.lock(), this->window);
   EXPECT_EQ(this->stored().type, 0);
   this->prompt().finish({VLDownloadResultCancelled});
@@ -349,7 +352,8 @@ TYPED_TEST(BackgroundSectionTest, ThreeChosenImagesAreAddedAndOnlyTheLastApplied
   ASSERT_TRUE(s.openPanel()->pressCancelForTesting());
   std::vector<std::pair<std::int64_t, std::string>> panelEvents;
   for (const auto& e : app_controls::tracker()->events())
-    if (e.value("location", 0) == 50) panelEvents.emplace_back(e["name"].get<std::int64_t>(), e["context"].get<std::string>());
+    if (e.value("location", 0) == 50)
+      panelEvents.emplace_back(e["name"].get<std::int64_t>(), e["context"].get<std::string>());
   EXPECT_EQ(panelEvents, (std::vector<std::pair<std::int64_t, std::string>>{{39, "image"}, {20, "image"}}));
 
   // A third that the host refuses: nothing is applied.
@@ -471,7 +475,8 @@ TYPED_TEST(BackgroundSectionTest, WebSettingTileStandsInWhileBackgroundsAreOff) 
   EXPECT_FALSE(this->section->enable());
   EXPECT_EQ(web->sizeForItemAtIndexPath({0, 0}), (NSSize{600, 150}));
   EXPECT_EQ(web->referenceSizeForHeaderInSection(0), (NSSize{600, 50}));
-  auto tile = std::dynamic_pointer_cast<VLVECollectionNavigateToWebSettingItem>(web->itemForRepresentedObjectAtIndexPath({0, 0}));
+  auto tile = std::dynamic_pointer_cast<VLVECollectionNavigateToWebSettingItem>(
+      web->itemForRepresentedObjectAtIndexPath({0, 0}));
   ASSERT_NE(tile, nullptr);
   EXPECT_EQ(tile->text(), "LN_VBDisabled_259492");
   EXPECT_FALSE(web->shouldChangeVLSelect(true, {0, 0}));
@@ -499,12 +504,12 @@ TYPED_TEST(BackgroundSectionTest, ThePageOrdersItsSections) {
   for (const auto& section : page->sections()) order.push_back(dynamic_cast<NSObject&>(*section).className());
   const std::string p = TypeParam::kMain ? "VLSTVirtualEffectsCollection" : "VLVECollection";
   const std::string c = TypeParam::kMain ? "VLSTStudioEffectsCopy" : "VLVEStudioEffectsCopy";
-  EXPECT_EQ(order, (std::vector<std::string>{p + "VideoSettingViewModel", p + "AppearanceViewModel", p + "VBViewModel",
-                                             p + "VBCategorySectionViewModel", p + "VBCategorySectionViewModel",
-                                             p + "StudioEffectsHeadViewModel",
-                                             "VLStudioEffectStyleSection<" + c + ", (VLStudioEffect)2>",
-                                             "VLStudioEffectStyleSection<" + c + ", (VLStudioEffect)1>",
-                                             "VLStudioEffectLipSection<" + c + ">", p + "StudioEffectsFooterViewModel"}));
+  EXPECT_EQ(order, (std::vector<std::string>{
+                       p + "VideoSettingViewModel", p + "AppearanceViewModel", p + "VBViewModel",
+                       p + "VBCategorySectionViewModel", p + "VBCategorySectionViewModel",
+                       p + "StudioEffectsHeadViewModel", "VLStudioEffectStyleSection<" + c + ", (VLStudioEffect)2>",
+                       "VLStudioEffectStyleSection<" + c + ", (VLStudioEffect)1>",
+                       "VLStudioEffectLipSection<" + c + ">", p + "StudioEffectsFooterViewModel"}));
   // Category sections answer by the page-wide index; the last draws the footer.
   EXPECT_EQ(page->referenceSizeForFooterInSection(3).height, 0);
   EXPECT_EQ(page->referenceSizeForFooterInSection(4).height, 40);

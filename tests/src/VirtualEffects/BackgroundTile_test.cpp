@@ -9,13 +9,13 @@
 #include "Kestrel/VLPopoverManager.h"
 #include "Starling/Controls.h"
 #include "Starling/VLPlainWindow.h"
-#include "VirtualEffects/View/VLVECollectionNavigateToWebSettingItem.h"
+#include "TileDoubles.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsCollectionNavigateToWebSettingItem.h"
+#include "VirtualEffects/View/VLVECollectionNavigateToWebSettingItem.h"
 #include "VirtualEffects/View/VLVECollectionViewVBActionItem.h"
 #include "VirtualEffects/View/VLVirtualEffectsCollectionViewVBItem.h"
 #include "support/VeltModuleTest.h"
 #include "testing/Effects/EffectsTileTestApi.h"
-#include "TileDoubles.h"
 
 namespace {
 
@@ -58,13 +58,14 @@ class BackgroundTileTest : public VeltModuleTest {
   static void setAsk(int ask) { egret_controls::setAnswer("NeedConfirmDeleteVB", ask); }
   static int written() {
     auto calls = egret_controls::calls();
-    return static_cast<int>(std::count_if(calls.begin(), calls.end(),
-                                          [](const std::string& c) { return c.rfind("SetNeedConfirmDeleteVB", 0) == 0; }));
+    return static_cast<int>(std::count_if(
+        calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("SetNeedConfirmDeleteVB", 0) == 0; }));
   }
 
   std::shared_ptr<Tile> tile = std::make_shared<Tile>();
   std::shared_ptr<Deleter> deleter = std::make_shared<Deleter>();
-  std::shared_ptr<VLPlainWindow> window = VLPlainWindow::initWithContentRect({{0, 0}, {400, 300}}, false, false, false, false);
+  std::shared_ptr<VLPlainWindow> window =
+      VLPlainWindow::initWithContentRect({{0, 0}, {400, 300}}, false, false, false, false);
   const std::shared_ptr<VLPopoverManager>& popover = VLPopoverManager::sharedManager();
 };
 
@@ -81,7 +82,7 @@ TEST_F(BackgroundTileTest, BadgeAndRemoveButtonFollowModelHoverAndFocus) {
   struct Case {
     bool deletable, hovered, focused, shown;
   } cases[] = {
-      {true, false, false, false}, {true, true, false, true}, {true, false, true, true},
+      {true, false, false, false}, {true, true, false, true},   {true, false, true, true},
       {false, true, false, false}, {false, false, true, false},
   };
   for (const auto& c : cases) {
@@ -89,8 +90,7 @@ TEST_F(BackgroundTileTest, BadgeAndRemoveButtonFollowModelHoverAndFocus) {
     window->makeFirstResponder(c.focused ? std::static_pointer_cast<NSResponder>(tile->closeButton()) : nullptr);
     user().hover(c.hovered);
     env.runUntilIdle();
-    EXPECT_EQ(!tile->closeButton()->isHidden(), c.shown)
-        << c.deletable << c.hovered << c.focused;
+    EXPECT_EQ(!tile->closeButton()->isHidden(), c.shown) << c.deletable << c.hovered << c.focused;
   }
   // Focus keeps it up after the pointer leaves; losing focus drops it.
   tile->setModel(background("Sky"));

@@ -6,14 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "App/PTAppControls.h"
 #include "App/SimulatedHost.h"
+#include "AppKit/NSGraphicsContext.h"
+#include "BackgroundSeeds.h"
 #include "Dispatch/Dispatch.h"
+#include "EffectsFixture.h"
 #include "Egret/Controls.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Helper/VLVideoEventProtocol.h"
 #include "ImageIO/ImageIO.h"
 #include "ImageIO/ImageIOSource.h"
 #include "Kestrel/VLXProcEventBus.h"
+#include "Plover/Controls.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/VLRouterCenter.h"
@@ -21,17 +26,12 @@
 #include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVBModel.h"
 #include "VirtualEffects/Model/VLVECollectionItemVBModel.h"
+#include "VirtualEffects/Model/VLVirtualEffectsHelpLinks.h"
 #include "VirtualEffects/Model/VLVirtualEffectsMgrCore.h"
 #include "ps/Controls.h"
 #include "ps/IPSVideoBkgndConfig.h"
-#include "Plover/Controls.h"
-#include "App/PTAppControls.h"
-#include "AppKit/NSGraphicsContext.h"
-#include "VirtualEffects/Model/VLVirtualEffectsHelpLinks.h"
 #include "support/VeltModuleTest.h"
 #include "testing/Effects/BackgroundsPageTestApi.h"
-#include "BackgroundSeeds.h"
-#include "EffectsFixture.h"
 
 namespace {
 
@@ -125,8 +125,7 @@ class BackgroundsTest : public EffectsBothCopiesTest {
 };
 
 TEST_P(BackgroundsTest, ListPutsTheFixedTilesFirstAndSkipsVideosWhenNotAllowed) {
-  setRecords({rec("Beach", file("beach.jpg"), "g1", "", 1),
-              rec("Clip", file("clip.mp4"), "g2", "", 3),
+  setRecords({rec("Beach", file("beach.jpg"), "g1", "", 1), rec("Clip", file("clip.mp4"), "g2", "", 3),
               rec("Gone", (dir / "gone.jpg").string(), "g3", "", 0)});
   EXPECT_EQ(names(mgr().vbItems()), (std::vector<std::string>{"LN_None_75803", "Beach"}));
 
@@ -135,8 +134,8 @@ TEST_P(BackgroundsTest, ListPutsTheFixedTilesFirstAndSkipsVideosWhenNotAllowed) 
   answer("IsAddVirtualBkgndVisible", "IsAddVirtualBkgndVisible", 1);
   answer("IsGenerativeAIVBEnabled", "IsGenerativeAIVBEnabled", 1);
   auto items = mgr().vbItems();
-  EXPECT_EQ(names(items), (std::vector<std::string>{"LN_None_75803", "LN_Blur_229622", "Add", "Create", "Beach",
-                                                    "clip.mp4"}));
+  EXPECT_EQ(names(items),
+            (std::vector<std::string>{"LN_None_75803", "LN_Blur_229622", "Add", "Create", "Beach", "clip.mp4"}));
   EXPECT_EQ(tile(items[5]).vbItemType(), kVLVBItemVideo);
   EXPECT_TRUE(items[0]->isSelected());  // nothing applied
 
@@ -274,7 +273,7 @@ TEST_P(BackgroundsTest, KeyingSwitchRestartsOwnVideo) {
 TEST_P(BackgroundsTest, ClearingTheBackground) {
   mgr().showVirtualEffectsWindow();
   auto page = mgr().pageForScene(2);
-  auto shown = page->reloadCount();  // the page reloads as it appears
+  auto shown = page->reloadCount();   // the page reloads as it appears
   mgr().saveVBSettingToNoneIfNeed();  // nothing applied: nothing written, no reload
   EXPECT_EQ(page->reloadCount(), shown);
   store(3, "");
@@ -386,8 +385,8 @@ TEST_P(BackgroundsTest, DownloadsOfOriginalsAndTheirEnd) {
   NSNotificationCenter::defaultCenter().removeObserver(this);
   ASSERT_GE(notes.size(), 2u);
   EXPECT_EQ(notes[notes.size() - 2], (nlohmann::json{{VLVirtualBackgroundDownloadResultKey, 0},
-                                                    {VLVirtualBackgroundDownloadPathKey, a},
-                                                    {VLVirtualBackgroundDownloadGUIDKey, "ga"}}));
+                                                     {VLVirtualBackgroundDownloadPathKey, a},
+                                                     {VLVirtualBackgroundDownloadGUIDKey, "ga"}}));
   EXPECT_EQ(notes.back(), (nlohmann::json{{VLVirtualBackgroundDownloadResultKey, 1}}));
   EXPECT_TRUE(mgr().vbItems()[1]->showDownloadError());
   EXPECT_EQ(mgr().vbItems()[1]->descriptionTip(), "LN_CouldntLoadImage_1157775");

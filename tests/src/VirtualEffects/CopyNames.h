@@ -18,6 +18,4 @@ struct CopyNames {
 };
 
 // Names the copies of a test whose parameter is true for the main process.
-inline std::string copyParamName(const ::testing::TestParamInfo<bool>& info) {
-  return info.param ? "Main" : "Meeting";
-}
+inline std::string copyParamName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Main" : "Meeting"; }

@@ -6,16 +6,16 @@
 #include <string>
 
 #include "AppKit/NSAccessibilityNotification.h"
+#include "EffectsPageFixture.h"
 #include "Kestrel/VLClientV2EventTracker.h"
 #include "VirtualEffects/Model/VLVirtualEffectsVBModel.h"
 #include "VirtualEffects/View/VLAIImageWebViewController.h"
-#include "VirtualEffects/View/VLVECreateBackgroundContainerVC.h"
-#include "VirtualEffects/View/VLVECollectionNavigateToWebSettingItem.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsCollectionNavigateToWebSettingItem.h"
+#include "VirtualEffects/View/VLVECollectionNavigateToWebSettingItem.h"
 #include "VirtualEffects/View/VLVECollectionViewVBActionItem.h"
+#include "VirtualEffects/View/VLVECreateBackgroundContainerVC.h"
 #include "VirtualEffects/View/VLVirtualEffectsCollectionViewVBItem.h"
 #include "testing/Effects/CreateBackgroundTestApi.h"
-#include "EffectsPageFixture.h"
 
 namespace {
 template <class Copy>

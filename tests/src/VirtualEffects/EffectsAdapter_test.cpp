@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "EffectsFixture.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSRunLoop.h"
 #include "Helper/VLSTRealisticAvatarProtocol.h"
@@ -16,7 +17,6 @@
 #include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 #include "ps/Controls.h"
 #include "support/VeltModuleTest.h"
-#include "EffectsFixture.h"
 
 namespace {
 using Calls = std::vector<std::string>;
@@ -141,61 +141,79 @@ TEST_F(EffectsAdapterTest, EveryCallbackIsDeliveredOnTheMainThread) {
       {"deepfake", [](auto& a) { a.OnVideoEffectsDisabledForDeepfakeChanged(true); }, {"deepfake 1", "signal"}},
       {"config changed", [](auto& a) { a.OnVBConfigChanged(); }, {}},
       {"items", [](auto& a) { a.OnVBItemsChanged(); }, {"reload"}},
-      {"thumb ready", [](auto& a) { a.OnThumbReady(text("/p/a.mp4")); },
+      {"thumb ready",
+       [](auto& a) { a.OnThumbReady(text("/p/a.mp4")); },
        {R"(kVLVBVideoNote {"kVLVBThumbReady":"/p/a.mp4"})"}},
       {"empty thumb", [](auto& a) { a.OnThumbReady(text("")); }, {}},
-      {"thumb error", [](auto& a) { a.OnThumbError(text("/p/a.mp4"), 7, 99); },
+      {"thumb error",
+       [](auto& a) { a.OnThumbError(text("/p/a.mp4"), 7, 99); },
        {R"(kVLVBVideoNote {"VideoError":7,"kVLVBThumbError":"/p/a.mp4"})"}},
-      {"play error", [](auto& a) { a.OnVideoPlayError(text("/p/b.mp4"), 3, 99); },
+      {"play error",
+       [](auto& a) { a.OnVideoPlayError(text("/p/b.mp4"), 3, 99); },
        {R"(kVLVBVideoNote {"VideoError":3,"kVLVBPlayError":"/p/b.mp4"})"}},
       {"empty play error", [](auto& a) { a.OnVideoPlayError(text(""), 3, 99); }, {}},
-      {"duplicate", [](auto& a) { a.OnVirtualBkgndCheckDuplicateAddResult(1, text("/f"), text("abc"), text("t1")); },
+      {"duplicate",
+       [](auto& a) { a.OnVirtualBkgndCheckDuplicateAddResult(1, text("/f"), text("abc"), text("t1")); },
        {"duplicate 1 /f abc t1"}},
-      {"not duplicate", [](auto& a) { a.OnVirtualBkgndCheckDuplicateAddResult(2, text("/f"), text(""), text("")); },
+      {"not duplicate",
+       [](auto& a) { a.OnVirtualBkgndCheckDuplicateAddResult(2, text("/f"), text(""), text("")); },
        {"duplicate 0 /f  "}},
       {"vb download", [](auto& a) { a.OnVirtualBkgndDownloadResult(text("/v"), -1); }, {"vbDownload /v -1"}},
-      {"filter data", [](auto& a) {
+      {"filter data",
+       [](auto& a) {
          ps::PSVideoFilterSingleConfig f{3, 7};
          a.OnFilterDataDownloaded(&f, 1);
        },
        {R"(kVLFaceMakeupDataDownloaded {"cate":1,"index":7,"result":1,"type":3})"}},
-      {"filter list", [](auto& a) { a.OnFilterListChanged(); },
+      {"filter list",
+       [](auto& a) { a.OnFilterListChanged(); },
        {"reload", R"(kVLFaceMakeupThumbDownloaded {"cate":1,"index":-1,"type":-1})"}},
-      {"lip colour", [&](auto& a) { a.OnStudioEffectDataDownloaded(1, &studio, 0); },
+      {"lip colour",
+       [&](auto& a) { a.OnStudioEffectDataDownloaded(1, &studio, 0); },
        {R"(kVLFaceMakeupDataDownloaded {"cate":4,"index":5,"result":0,"type":2})"}},
-      {"moustache", [&](auto& a) { a.OnStudioEffectDataDownloaded(2, &studio, 1); },
+      {"moustache",
+       [&](auto& a) { a.OnStudioEffectDataDownloaded(2, &studio, 1); },
        {R"(kVLFaceMakeupDataDownloaded {"cate":2,"index":5,"result":1,"type":2})"}},
-      {"eyebrows", [&](auto& a) { a.OnStudioEffectDataDownloaded(3, &studio, 1); },
+      {"eyebrows",
+       [&](auto& a) { a.OnStudioEffectDataDownloaded(3, &studio, 1); },
        {R"(kVLFaceMakeupDataDownloaded {"cate":3,"index":5,"result":1,"type":2})"}},
-      {"unknown category", [&](auto& a) { a.OnStudioEffectDataDownloaded(4, &studio, 1); },
+      {"unknown category",
+       [&](auto& a) { a.OnStudioEffectDataDownloaded(4, &studio, 1); },
        {R"(kVLFaceMakeupDataDownloaded {"cate":-1,"index":5,"result":1,"type":2})"}},
-      {"category 0", [&](auto& a) { a.OnStudioEffectDataDownloaded(0, &studio, 1); },
+      {"category 0",
+       [&](auto& a) { a.OnStudioEffectDataDownloaded(0, &studio, 1); },
        {R"(kVLFaceMakeupDataDownloaded {"cate":-1,"index":5,"result":1,"type":2})"}},
       {"avatar config", [](auto& a) { a.On3dAvatarConfigChanged(1, nullptr, false); }, {"reload"}},
-      {"custom avatar", [](auto& a) {
+      {"custom avatar",
+       [](auto& a) {
          ps::AvatarId id{4, 2};
          a.On3dAvatarDownloaded(&id, 1, 1);
        },
        {R"(kCustom3DAvatarAllElementsInAvatarDownloaded {"index":2,"result":1,"type":4})"}},
-      {"animal avatar", [](auto& a) {
+      {"animal avatar",
+       [](auto& a) {
          ps::AvatarId id{2, 9};
          a.On3dAvatarDownloaded(&id, 0, 0);
        },
        {R"(kVLFaceMakeupDataDownloaded {"cate":5,"index":9,"result":0,"type":2})"}},
-      {"default parts", [](auto& a) { a.OnCustom3dAvatarDefaultComponentDownloaded(1); },
+      {"default parts",
+       [](auto& a) { a.OnCustom3dAvatarDefaultComponentDownloaded(1); },
        {R"(kCustom3DAvatarAllElementsInDefaultComponentDownloaded {"result":1})"}},
       {"element list", [](auto& a) { a.OnCustom3dAvatarElementListChanged(); }, {"k3DAvatarElementDataUpdated -"}},
       {"avatar data", [](auto& a) { a.OnCustom3dAvatarDataUpdated(nullptr); }, {"avatarData"}},
       {"avatar list", [](auto& a) { a.OnCustom3dAvatarListChanged(); }, {"avatarData"}},
-      {"animal list", [](auto& a) { a.OnAnimal3dAvatarListChanged(); },
+      {"animal list",
+       [](auto& a) { a.OnAnimal3dAvatarListChanged(); },
        {"avatarData", R"(kVLFaceMakeupThumbDownloaded {"cate":5,"index":-1,"type":-1})"}},
       {"disclaimer", [](auto& a) { a.OnBiometricDisclaimerNeedToPrompt(); }, {"consent"}},
-      {"generated", [](auto& a) {
+      {"generated",
+       [](auto& a) {
          ps::AvatarId id{8, 1};
          a.OnGeneratePhotorealisticAvatar(1, &id);
        },
        {"generated 1 8 1"}},
-      {"realistic downloaded", [](auto& a) {
+      {"realistic downloaded",
+       [](auto& a) {
          ps::AvatarId id{8, 1};
          a.OnPhotorealisticAvatarDownloaded(4000000000u, &id);
        },
@@ -207,7 +225,8 @@ TEST_F(EffectsAdapterTest, EveryCallbackIsDeliveredOnTheMainThread) {
       {"apply failed 2", [](auto& a) { a.OnPhotorealisticAvatarApplyFailed(2); }, {"modelDownloadingAlert"}},
       {"apply failed 3", [](auto& a) { a.OnPhotorealisticAvatarApplyFailed(3); }, {"applyFailedAlert"}},
       {"style", [](auto& a) { a.OnPhotorealisticAvatarPreviewStyleDownloaded(1); }, {"style 1"}},
-      {"garment", [](auto& a) {
+      {"garment",
+       [](auto& a) {
          ps::PS3dAvatarElement e{5, 6};
          a.OnPhotorealisticAvatarPreviewGarmentDownloaded(1, &e);
        },
@@ -222,13 +241,15 @@ TEST_F(EffectsAdapterTest, EveryCallbackIsDeliveredOnTheMainThread) {
       {"pose model", [](auto& a) { a.OnVideoModelDownloaded(text("pose_correction"), 1); }, {"reload"}},
       {"pose model failed", [](auto& a) { a.OnVideoModelDownloaded(text("pose_correction"), 0); }, {}},
       {"other model", [](auto& a) { a.OnVideoModelDownloaded(text("3DGS_avatar"), 1); }, {}},
-      {"bio status", [](auto& a) {
+      {"bio status",
+       [](auto& a) {
          ps::PSBioInfoVerifyStatusInfo info;
          info.verifyStatus = 4;
          a.OnBioInfoVerifyStatusChanged(text("cam"), &info);
        },
        {"bioStatus 4"}},
-      {"bio error", [](auto& a) {
+      {"bio error",
+       [](auto& a) {
          ps::PSBioInfoVerifyErrorInfo info{nullptr, 12};
          a.OnBioInfoVerifyInternalError(text("cam"), &info);
        },

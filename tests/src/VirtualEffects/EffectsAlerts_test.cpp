@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AppKit/NSWindow.h"
+#include "EffectsFixture.h"
 #include "Egret/Controls.h"
 #include "Kestrel/VLAlertPanel.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
@@ -19,7 +20,6 @@
 #include "ps/IPSVideo3dAvatarConfig.h"
 #include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
-#include "EffectsFixture.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 
 #include "App/PTAppControls.h"
 #include "AppKit/NSWindow.h"
+#include "CopyNames.h"
 #include "Dispatch/Dispatch.h"
 #include "Egret/Controls.h"
 #include "Egret/IBskVideoAPI.h"
@@ -32,7 +33,6 @@
 #include "ps/Controls.h"
 #include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
-#include "CopyNames.h"
 
 // The effects manager of one copy, as the router holds it: the main
 // process's when main is true, else the meeting process's.
@@ -191,8 +191,7 @@ class EffectsSectionTest : public EffectsCopyTest<Copy> {
   }
 
   download_doubles::Installed downloads = download_doubles::install();
-  std::shared_ptr<VLContentCollectionView> view =
-      std::make_shared<VLContentCollectionView>(NSRect{{0, 0}, {400, 400}});
+  std::shared_ptr<VLContentCollectionView> view = std::make_shared<VLContentCollectionView>(NSRect{{0, 0}, {400, 400}});
   std::shared_ptr<NSWindow> window;
   std::shared_ptr<typename Copy::Section> section;
 };

@@ -10,6 +10,7 @@
 #include "App/SimulatedHost.h"
 #include "AppKit/NSColorPanel.h"
 #include "AppKit/NSWindow.h"
+#include "EffectsFixture.h"
 #include "Egret/Controls.h"
 #include "Egret/VLRealisticAvatarProtocol.h"
 #include "Foundation/NSNotificationCenter.h"
@@ -30,7 +31,6 @@
 #include "ps/IPSRenderMgr.h"
 #include "ps/IPSVideoConfig.h"
 #include "support/VeltModuleTest.h"
-#include "EffectsFixture.h"
 
 namespace {
 
@@ -60,10 +60,13 @@ class EffectsManagerTest : public EffectsBothCopiesTest {
   void postGenerated(std::uint32_t result, std::int32_t type, std::int32_t index) {
     if (isMain())
       VLRouterCenter::shared().posterForProtocol<VLSTRealisticAvatarProtocol>().post(
-          [&](VLSTRealisticAvatarProtocol& t) { t.onGeneratePhotorealisticAvatar(result, {type, index}); });
+          [&](VLSTRealisticAvatarProtocol& t) {
+            t.onGeneratePhotorealisticAvatar(result, {type, index});
+          });
     else
-      VLRouterCenter::shared().posterForProtocol<VLRealisticAvatarProtocol>().post(
-          [&](VLRealisticAvatarProtocol& t) { t.onGeneratePhotorealisticAvatar(result, {type, index}); });
+      VLRouterCenter::shared().posterForProtocol<VLRealisticAvatarProtocol>().post([&](VLRealisticAvatarProtocol& t) {
+        t.onGeneratePhotorealisticAvatar(result, {type, index});
+      });
   }
 };
 
@@ -217,10 +220,9 @@ TEST_P(EffectsManagerTest, CameraStartReappliesRotationUnlessSharingOrPicking) {
 TEST_P(EffectsManagerTest, VideoNoteRemovesTheThumbnailErrorPathFirst) {
   auto& center = NSNotificationCenter::defaultCenter();
   (void)mgr();
-  center.postNotificationName("kVLVBVideoNote", nullptr,
-                              {{"kVLVBThumbError", "/home/u/thumb.mp4"},
-                               {"kVLVBPlayError", "/home/u/play.mp4"},
-                               {"VideoError", 3}});
+  center.postNotificationName(
+      "kVLVBVideoNote", nullptr,
+      {{"kVLVBThumbError", "/home/u/thumb.mp4"}, {"kVLVBPlayError", "/home/u/play.mp4"}, {"VideoError", 3}});
   EXPECT_TRUE(env.logContains("VB thumb error: 3, path: "));
   EXPECT_FALSE(env.logContains("VB play error"));
   EXPECT_FALSE(env.logContains("/home/u/thumb.mp4"));  // masked
@@ -316,9 +318,8 @@ TEST_P(EffectsManagerTest, SignInAndOutCloseTheWindow) {
     EXPECT_EQ(mgr().virtualEffectsWindow(), nullptr) << login;
   }
   mgr().showVirtualEffectsWindow();
-  VLRouterCenter::shared().posterForProtocol<VLMeetingProtocol>().post([](VLMeetingProtocol& t) {
-    t.onCallStatusChange(2);
-  });
+  VLRouterCenter::shared().posterForProtocol<VLMeetingProtocol>().post(
+      [](VLMeetingProtocol& t) { t.onCallStatusChange(2); });
   EXPECT_TRUE(mgr().virtualEffectsWindow());
 }
 
@@ -399,8 +400,9 @@ TEST_F(MeetingEffectsManagerTest, ToastButtonAppliesThenAsksTheMainProcessForThe
   VLXProcEventBus::toPTBus()->setRecordingPublishedForTesting(true);
   egret_controls::set3DAvatarSetting({-1, -1, 7});
   (void)mgr();  // the manager hears the meeting's events once it exists
-  VLRouterCenter::shared().posterForProtocol<VLRealisticAvatarProtocol>().post(
-      [](VLRealisticAvatarProtocol& t) { t.onGeneratePhotorealisticAvatar(1, {2, 5}); });
+  VLRouterCenter::shared().posterForProtocol<VLRealisticAvatarProtocol>().post([](VLRealisticAvatarProtocol& t) {
+    t.onGeneratePhotorealisticAvatar(1, {2, 5});
+  });
   auto toast = osprey_controls::mainWindowToastCoordinator()->toasts().back();
   toast->performAction();
   EXPECT_EQ(callCount("Set3DAvatarSetting 2 5 7"), 1u);
@@ -425,8 +427,9 @@ TEST_F(MainEffectsManagerTest, ToastButtonAppliesThenOpensTheAvatarsPage) {
   osprey_controls::installMainRouter(true);
   VLSettingMgr::shared()->startUp();
   (void)mgr();
-  VLRouterCenter::shared().posterForProtocol<VLSTRealisticAvatarProtocol>().post(
-      [](VLSTRealisticAvatarProtocol& t) { t.onGeneratePhotorealisticAvatar(1, {2, 5}); });
+  VLRouterCenter::shared().posterForProtocol<VLSTRealisticAvatarProtocol>().post([](VLSTRealisticAvatarProtocol& t) {
+    t.onGeneratePhotorealisticAvatar(1, {2, 5});
+  });
   osprey_controls::mainWindowToastCoordinator()->toasts().back()->performAction();
   EXPECT_TRUE(serviceGot("Set3dAvatarConfig 1 2 5"));
   EXPECT_TRUE(VLSettingMgr::shared()->isWindowLoadedAndVisible());

@@ -14,16 +14,16 @@
 #include <string>
 
 #include "App/PTAppControls.h"
+#include "CopyNames.h"
 #include "Egret/Controls.h"
 #include "Egret/IBskVideoAPI.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/VLSTVirtualEffectsCopy.h"
-#include "VirtualEffects/View/VLSTVirtualEffectsViewController.h"
-#include "VirtualEffects/VLSTVirtualEffectsCopy.h"
-#include "VirtualEffects/View/VLVirtualEffectsViewController.h"
 #include "VirtualEffects/VLVirtualEffectsCopy.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsViewController.h"
+#include "VirtualEffects/View/VLVirtualEffectsViewController.h"
 #include "ps/Controls.h"
 #include "ps/IPSApp.h"
 #include "ps/IPSMediaAgent.h"
@@ -31,15 +31,22 @@
 #include "ps/IPSVideoBkgndConfig.h"
 #include "ps/IPSVideoConfig.h"
 #include "ps/StudioEffectControls.h"
-#include "CopyNames.h"
 
 // The queries a page case sets, by the meeting's names.
-inline constexpr const char* kEffectsPageQueries[] = {
-    "IsVideoVirtualBkgndEnabled", "IsVideoVirtualBkgndLocked",     "IsVideoVirtualBkgndForced",
-    "IsFaceMakeupEnabled",        "CanSupportFaceMakeup",          "IsStudioEffectsEnabled",
-    "Is3DAvatarEnabled",          "IsAnimal3DAvatarEnabled",       "IsCustom3DAvatarEnabled",
-    "CanSupport3DAvatarEffect",   "CanSupportSmartVirtualBackground", "CanSupportGreenVirtualBackgroundVideo",
-    "CanSupportBlurVirtualBackground", "CanSupportPortraitLighting"};
+inline constexpr const char* kEffectsPageQueries[] = {"IsVideoVirtualBkgndEnabled",
+                                                      "IsVideoVirtualBkgndLocked",
+                                                      "IsVideoVirtualBkgndForced",
+                                                      "IsFaceMakeupEnabled",
+                                                      "CanSupportFaceMakeup",
+                                                      "IsStudioEffectsEnabled",
+                                                      "Is3DAvatarEnabled",
+                                                      "IsAnimal3DAvatarEnabled",
+                                                      "IsCustom3DAvatarEnabled",
+                                                      "CanSupport3DAvatarEffect",
+                                                      "CanSupportSmartVirtualBackground",
+                                                      "CanSupportGreenVirtualBackgroundVideo",
+                                                      "CanSupportBlurVirtualBackground",
+                                                      "CanSupportPortraitLighting"};
 
 struct MeetingPageCopy {
   using Page = VLVirtualEffectsViewController;
@@ -118,7 +125,9 @@ struct MainPageCopy {
     ps_controls::setUserFlags(0);
     setUp();
   }
-  static void answer(const std::string& query, std::int64_t value) { ps_controls::setAnswer(serviceName(query), value); }
+  static void answer(const std::string& query, std::int64_t value) {
+    ps_controls::setAnswer(serviceName(query), value);
+  }
   static void signIn(bool on) { app_controls::ptAppFacts().loggedIn = on; }
   // The settings service's scene-1 context keeps it.
   static std::uint64_t firstUseFlags() { return ps_controls::userFlags(); }

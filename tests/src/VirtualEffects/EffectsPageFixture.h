@@ -11,10 +11,10 @@
 
 #include "App/SimulatedHost.h"
 #include "AppKit/NSWindow.h"
-#include "Egret/Controls.h"
-#include "testing/Effects/EffectsPageTestApi.h"
 #include "EffectsFixture.h"
 #include "EffectsManagers.h"
+#include "Egret/Controls.h"
+#include "testing/Effects/EffectsPageTestApi.h"
 
 using EffectsPageAnswers = std::map<std::string, std::int64_t>;
 
@@ -73,7 +73,7 @@ class EffectsPageFixture : public EffectsCopyTest<Copy> {
 };
 
 // Everything on, backgrounds in three categories: enough to scroll.
-inline const EffectsPageAnswers kEverySection = {
-    {"IsVideoVirtualBkgndEnabled", 1}, {"IsFaceMakeupEnabled", 1},      {"CanSupportFaceMakeup", 1},
-    {"IsStudioEffectsEnabled", 1},     {"Is3DAvatarEnabled", 1},        {"IsAnimal3DAvatarEnabled", 1},
-    {"CanSupport3DAvatarEffect", 1}};
+inline const EffectsPageAnswers kEverySection = {{"IsVideoVirtualBkgndEnabled", 1}, {"IsFaceMakeupEnabled", 1},
+                                                 {"CanSupportFaceMakeup", 1},       {"IsStudioEffectsEnabled", 1},
+                                                 {"Is3DAvatarEnabled", 1},          {"IsAnimal3DAvatarEnabled", 1},
+                                                 {"CanSupport3DAvatarEffect", 1}};

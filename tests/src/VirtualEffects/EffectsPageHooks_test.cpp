@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "AppKit/NSColorPanel.h"
+#include "EffectsPageFixture.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Kestrel/VLAlertPanel.h"
 #include "Kestrel/VLPopoverManager.h"
 #include "Starling/VLButton.h"
-#include "EffectsPageFixture.h"
 
 namespace {
 template <class Copy>
@@ -40,7 +40,8 @@ class EffectsPageHooksTest : public EffectsPageFixture<Copy> {
     auto question = page.unsupportSmartVBAlert();
     auto prompt = downloads.panels->panel(VLDownloadDialogueTypeVirtualBackground);
     return {page.searchHighlightView()->superview() != nullptr, NSColorPanel::sharedColorPanel()->hasAction(),
-            VLPopoverManager::sharedManager()->shown(), question && question->isVisible(), !downloads.panels->asked.empty() && prompt->closes == 0};
+            VLPopoverManager::sharedManager()->shown(), question && question->isVisible(),
+            !downloads.panels->asked.empty() && prompt->closes == 0};
   }
 
   download_doubles::Installed downloads;
@@ -61,7 +62,8 @@ TYPED_TEST(EffectsPageHooksTest, LeavingPostsOneClosedNoteAndClosesInThePagesOrd
   this->open(3);
   auto& page = *this->page;
   ASSERT_TRUE(page.unsupportSmartVBAlert() && page.unsupportSmartVBAlert()->isVisible());
-  ASSERT_EQ(this->downloads.panels->asked, (std::vector<VLDownloadDialogueType>{VLDownloadDialogueTypeVirtualBackground}));
+  ASSERT_EQ(this->downloads.panels->asked,
+            (std::vector<VLDownloadDialogueType>{VLDownloadDialogueTypeVirtualBackground}));
   EXPECT_TRUE(this->notes.empty()) << "appearing posts none";
 
   page.collectSearchables();

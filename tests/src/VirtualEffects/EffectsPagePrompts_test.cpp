@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "EffectsPageFixture.h"
 #include "Kestrel/VLAlertPanel.h"
 #include "Starling/VLPlainWindow.h"
 #include "VirtualEffects/Model/VLVirtualEffectsHelpLinks.h"
 #include "VirtualEffects/Model/VLVirtualEffectsMgr.h"
-#include "EffectsPageFixture.h"
 
 namespace {
 const EffectsPageAnswers kNeedsGreenScreen = {{"IsVideoVirtualBkgndEnabled", 1}};
@@ -49,9 +49,15 @@ TYPED_TEST(EffectsPromptsTest, TheQuestionIsAskedOnlyWhileDue) {
   } cases[] = {
       {"due", kNeedsGreenScreen, TypeParam::kQuestionFlag, true, true},
       {"backgrounds off", {}, TypeParam::kQuestionFlag, true, false},
-      {"keying without a green screen", {{"IsVideoVirtualBkgndEnabled", 1}, {"CanSupportSmartVirtualBackground", 1}},
-       TypeParam::kQuestionFlag, true, false},
-      {"backgrounds forced", {{"IsVideoVirtualBkgndEnabled", 1}, {"IsVideoVirtualBkgndForced", 1}}, TypeParam::kQuestionFlag, true,
+      {"keying without a green screen",
+       {{"IsVideoVirtualBkgndEnabled", 1}, {"CanSupportSmartVirtualBackground", 1}},
+       TypeParam::kQuestionFlag,
+       true,
+       false},
+      {"backgrounds forced",
+       {{"IsVideoVirtualBkgndEnabled", 1}, {"IsVideoVirtualBkgndForced", 1}},
+       TypeParam::kQuestionFlag,
+       true,
        false},
       {"answered before", kNeedsGreenScreen, 0, true, false},
       {"no context", kNeedsGreenScreen, TypeParam::kQuestionFlag, false, false},
@@ -115,7 +121,8 @@ TYPED_TEST(EffectsPromptsTest, EachAnswerSetsTheKeyingAndIsNeverAskedAgain) {
     TypeParam::setFirstUseFlags(TypeParam::kQuestionFlag | 1);
     this->open(1);
     ASSERT_TRUE(this->asked());
-    ASSERT_TRUE(this->question()->pressButtonForTesting(have ? "LN_HaveGreenScreen_57873" : "LN_DontHaveGreenScreen_166948"));
+    ASSERT_TRUE(
+        this->question()->pressButtonForTesting(have ? "LN_HaveGreenScreen_57873" : "LN_DontHaveGreenScreen_166948"));
     EXPECT_FALSE(this->asked());
     EXPECT_EQ(TypeParam::firstUseFlags(), 1u) << have;
     EXPECT_FALSE(std::dynamic_pointer_cast<VLPlainWindow>(this->window)->alertWindow());
@@ -149,7 +156,8 @@ TYPED_TEST(EffectsPromptsTest, TheDownloadPromptOffersTheFirstKindAndItsEndSwitc
 
   this->downloads.ondemand->missing = {VLDownloadTypePinhole};
   this->page->viewAppear({});
-  ASSERT_EQ(this->downloads.panels->asked, (std::vector<VLDownloadDialogueType>{VLDownloadDialogueTypeVirtualBackground}));
+  ASSERT_EQ(this->downloads.panels->asked,
+            (std::vector<VLDownloadDialogueType>{VLDownloadDialogueTypeVirtualBackground}));
   auto& prompt = *this->downloads.panels->panel(VLDownloadDialogueTypeVirtualBackground);
   EXPECT_EQ(prompt.parent.lock(), this->window);
   int reloads = this->page->reloadCount();

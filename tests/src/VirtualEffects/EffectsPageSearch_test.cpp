@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "EffectsPageFixture.h"
 #include "Starling/VLButton.h"
 #include "Starling/VLLabel.h"
 #include "VirtualEffects/View/VLVEHighlightView.h"
 #include "VirtualEffects/View/VLVirtualEffectsVideoTile.h"
-#include "EffectsPageFixture.h"
 
 namespace {
 EffectsPageAnswers everything() {
@@ -110,20 +110,41 @@ TYPED_TEST(EffectsPageSearchTest, PicksScrollSelectAndFrameTheirControl) {
     std::int32_t tab;
     NSRect frame;  // in the control's superview; the row is 440 x 40, the control at (20, 10) 120 x 20
   } cases[] = {
-      {"HD: the top, Video, around the check box", {}, "setting.item.LN_Setting_Video_HD_1047285 (Video)", Check,
-       "LN_Setting_Video_HD_1047285", 5, {{17, 7}, {126, 26}}},
-      {"Auto framing: the Backgrounds section 16 above the bottom, Appearance, the row", kEverySection,
-       "setting.item.6==LN_Setting_Auto_Framing_923864 (LN_Appearance_643379)", Label,
-       "LN_Setting_Auto_Framing_923864", 6, {{-3, -3}, {446, 46}}},
-      {"green screen, Backgrounds last: to the footer, around the button", {{"IsVideoVirtualBkgndEnabled", 1}},
-       "setting.item.LN_HaveGreenScreen_57873 (LN_Backgrounds_770243)", Button, "LN_HaveGreenScreen_57873", 1,
+      {"HD: the top, Video, around the check box",
+       {},
+       "setting.item.LN_Setting_Video_HD_1047285 (Video)",
+       Check,
+       "LN_Setting_Video_HD_1047285",
+       5,
        {{17, 7}, {126, 26}}},
-      {"Lip colour, Studio last: 72 below the studio header", kEverySection,
-       "setting.item.LN_Lip_Color_189569 (LN_StudioEffects_1319141)", Label, "LN_Lip_Color_189569", 4,
+      {"Auto framing: the Backgrounds section 16 above the bottom, Appearance, the row",
+       kEverySection,
+       "setting.item.6==LN_Setting_Auto_Framing_923864 (LN_Appearance_643379)",
+       Label,
+       "LN_Setting_Auto_Framing_923864",
+       6,
+       {{-3, -3}, {446, 46}}},
+      {"green screen, Backgrounds last: to the footer, around the button",
+       {{"IsVideoVirtualBkgndEnabled", 1}},
+       "setting.item.LN_HaveGreenScreen_57873 (LN_Backgrounds_770243)",
+       Button,
+       "LN_HaveGreenScreen_57873",
+       1,
        {{17, 7}, {126, 26}}},
-      {"turn on avatars: the band", kEverySection,
-       "setting.item.LN_Setting_Turn_On_Avatar_480748 (LN_VirtualAvatars_326342)", Button,
-       "LN_Setting_Turn_On_Avatar_480748", 2, {{0, 8}, {170, 24}}},
+      {"Lip colour, Studio last: 72 below the studio header",
+       kEverySection,
+       "setting.item.LN_Lip_Color_189569 (LN_StudioEffects_1319141)",
+       Label,
+       "LN_Lip_Color_189569",
+       4,
+       {{17, 7}, {126, 26}}},
+      {"turn on avatars: the band",
+       kEverySection,
+       "setting.item.LN_Setting_Turn_On_Avatar_480748 (LN_VirtualAvatars_326342)",
+       Button,
+       "LN_Setting_Turn_On_Avatar_480748",
+       2,
+       {{0, 8}, {170, 24}}},
   };
   for (const auto& c : cases) {
     TypeParam::resetFacts();
@@ -131,7 +152,8 @@ TYPED_TEST(EffectsPageSearchTest, PicksScrollSelectAndFrameTheirControl) {
     this->answer(c.answers);
     this->open();
     this->page->collectSearchables();
-    std::shared_ptr<NSView> control = c.kind == Label   ? std::static_pointer_cast<NSView>(this->template place<VLLabel>(c.text, 900))
+    std::shared_ptr<NSView> control = c.kind == Label
+                                          ? std::static_pointer_cast<NSView>(this->template place<VLLabel>(c.text, 900))
                                       : c.kind == Check ? this->template place<VLCheckButton>(c.text, 900)
                                                         : this->template place<VLButton>(c.text, 900);
     double visible = this->page->imageScrollView()->frame().size.height;
@@ -209,12 +231,14 @@ TYPED_TEST(EffectsPageSearchTest, UnknownKeysRebuildsAndHiddenRowsFrameNothing) 
   // The Video tile's own box, on screen at the top, is hidden too.
   if (auto tile = this->page->collectionView()->itemAtIndexPath({0, 0})) tile->view()->setHidden(true);
   auto entry = this->page->searchables().at("setting.item.LN_Setting_Video_HD_1047285 (Video)");
-  EXPECT_FALSE(VLVirtualEffectsPage::findTheMatchedStringController(this->page->collectionView(), *entry, entry->howToMatch));
+  EXPECT_FALSE(
+      VLVirtualEffectsPage::findTheMatchedStringController(this->page->collectionView(), *entry, entry->howToMatch));
   // A label of the same text is not a check box: the Video tile's own box,
   // shown again by the pick's reload, is the one framed.
   auto label = this->template place<VLLabel>("LN_Setting_Video_HD_1047285", 300);
   this->pick("setting.item.LN_Setting_Video_HD_1047285 (Video)");
-  auto tile = std::dynamic_pointer_cast<VLVirtualEffectsVideoTile>(this->page->collectionView()->itemAtIndexPath({0, 0}));
+  auto tile =
+      std::dynamic_pointer_cast<VLVirtualEffectsVideoTile>(this->page->collectionView()->itemAtIndexPath({0, 0}));
   ASSERT_TRUE(tile);
   EXPECT_NE(this->highlight()->superview(), label->superview());
   EXPECT_EQ(this->highlight()->superview(), tile->hdItem()->superview());

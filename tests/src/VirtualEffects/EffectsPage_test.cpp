@@ -16,17 +16,17 @@
 #include "App/SimulatedHost.h"
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSWindow.h"
+#include "BackgroundSeeds.h"
+#include "EffectsPageFixture.h"
 #include "Egret/Controls.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Kestrel/VLPopoverManager.h"
 #include "Starling/Controls.h"
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLRouterCenter.h"
+#include "VirtualEffects/View/VLVirtualEffectsCollectionViewVBItem.h"
 #include "VirtualEffects/View/VLVirtualEffectsView.h"
 #include "VirtualEffects/View/VLVirtualEffectsViewController.h"
-#include "VirtualEffects/View/VLVirtualEffectsCollectionViewVBItem.h"
-#include "BackgroundSeeds.h"
-#include "EffectsPageFixture.h"
 
 namespace {
 template <class Copy>
@@ -126,8 +126,10 @@ TYPED_TEST(EffectsPageTest, TheTabTableFollowsPolicySignInAndWhatTheMachineRende
       {"backgrounds locked off", {{"IsVideoVirtualBkgndLocked", 1}}, true, "5 6"},
       {"backgrounds locked on", {{"IsVideoVirtualBkgndLocked", 1}, {"IsVideoVirtualBkgndEnabled", 1}}, true, "5 6 1"},
       {"avatars not renderable", {{"Is3DAvatarEnabled", 1}}, true, "5 6 1 2!"},
-      {"animal avatars", {{"Is3DAvatarEnabled", 1}, {"IsAnimal3DAvatarEnabled", 1}, {"CanSupport3DAvatarEffect", 1}},
-       true, "5 6 1 2"},
+      {"animal avatars",
+       {{"Is3DAvatarEnabled", 1}, {"IsAnimal3DAvatarEnabled", 1}, {"CanSupport3DAvatarEffect", 1}},
+       true,
+       "5 6 1 2"},
       {"renderable avatars, no section", {{"Is3DAvatarEnabled", 1}, {"CanSupport3DAvatarEffect", 1}}, true, "5 6 1"},
       {"signed out", {{"CanSupport3DAvatarEffect", 1}}, false, "5 6 1 2"},
       {"filters", {{"IsFaceMakeupEnabled", 1}, {"CanSupportFaceMakeup", 1}}, true, "5 6 1 3"},
@@ -135,11 +137,16 @@ TYPED_TEST(EffectsPageTest, TheTabTableFollowsPolicySignInAndWhatTheMachineRende
       {"studio", {{"IsStudioEffectsEnabled", 1}, {"CanSupportFaceMakeup", 1}}, true, "5 6 1 4"},
       {"studio not renderable", {{"IsStudioEffectsEnabled", 1}}, true, "5 6 1 4!"},
       {"studio without backgrounds or filters",
-       {{"IsStudioEffectsEnabled", 1}, {"CanSupportFaceMakeup", 1}, {"IsVideoVirtualBkgndLocked", 1}}, true, "5 6"},
+       {{"IsStudioEffectsEnabled", 1}, {"CanSupportFaceMakeup", 1}, {"IsVideoVirtualBkgndLocked", 1}},
+       true,
+       "5 6"},
       {"studio with filters only",
-       {{"IsStudioEffectsEnabled", 1}, {"IsFaceMakeupEnabled", 1}, {"CanSupportFaceMakeup", 1},
+       {{"IsStudioEffectsEnabled", 1},
+        {"IsFaceMakeupEnabled", 1},
+        {"CanSupportFaceMakeup", 1},
         {"IsVideoVirtualBkgndLocked", 1}},
-       true, "5 6 3 4"},
+       true,
+       "5 6 3 4"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -171,7 +178,7 @@ TYPED_TEST(EffectsPageTest, NoticesCarryTheirTextAndLinkAndKey6074EmptiesOnlyTwo
     EXPECT_EQ(items[5]->content(), "LN_NotSupportStudioEffects_189569");
     for (std::size_t i : {4u, 5u}) {
       EXPECT_EQ(items[i]->textOnLink(), hide ? "" : "LN_SettingsLearnMore_167323");
-      EXPECT_EQ(items[i]->linkURL(), hide                ? ""
+      EXPECT_EQ(items[i]->linkURL(), hide               ? ""
                                      : TypeParam::kMain ? VLVirtualEffectsHelpLinks::videoFiltersURL()
                                                         : VLVirtualEffectsHelpLinks::backgroundEffectsURL());
     }
@@ -230,12 +237,14 @@ TYPED_TEST(EffectsPageTest, OutOfRangeAndAccessibilityCallsGetTheFallbacks) {
   ASSERT_TRUE(item);
   EXPECT_EQ(item->identifier(), "");
   auto header = this->page->collectionViewViewForSupplementaryElementOfKind(*list, NSCollectionElementKindSectionHeader,
-                                                                      {past, 0});
+                                                                            {past, 0});
   ASSERT_TRUE(header);
   EXPECT_EQ(header->className(), "NSView");
   EXPECT_EQ(this->page->collectionViewLayoutSizeForItemAtIndexPath(*list, *list->flowLayout(), {past, 0}), (NSSize{}));
-  EXPECT_EQ(this->page->collectionViewLayoutReferenceSizeForHeaderInSection(*list, *list->flowLayout(), past), (NSSize{}));
-  EXPECT_EQ(this->page->collectionViewLayoutReferenceSizeForFooterInSection(*list, *list->flowLayout(), past), (NSSize{}));
+  EXPECT_EQ(this->page->collectionViewLayoutReferenceSizeForHeaderInSection(*list, *list->flowLayout(), past),
+            (NSSize{}));
+  EXPECT_EQ(this->page->collectionViewLayoutReferenceSizeForFooterInSection(*list, *list->flowLayout(), past),
+            (NSSize{}));
   EXPECT_FALSE(this->page->collectionViewShouldChangeVLSelect(*list, true, {past, 0}));
   this->page->collectionViewChangeVLSelected(*list, true, {past, 0});
   EXPECT_TRUE(this->env.logContains("dataSource count:" + std::to_string(past) + ", section:" + std::to_string(past)));
@@ -291,7 +300,8 @@ TYPED_TEST(EffectsPageTest, OnlyAUsersClickChoosesATabAndEverySelectionIsTracked
     EXPECT_EQ(this->avatarTracks(), avatars + (c.name == 9)) << c.tag;
     EXPECT_EQ(this->page->selectedTabTag(), c.tag);
     // Scrolled to the tab's first section, as far as the list goes.
-    EXPECT_EQ(this->scrolled(), std::min(this->headerTop(this->page->sectionIndexOfTabType(c.tag)), this->maxScroll())) << c.tag;
+    EXPECT_EQ(this->scrolled(), std::min(this->headerTop(this->page->sectionIndexOfTabType(c.tag)), this->maxScroll()))
+        << c.tag;
   }
   EXPECT_TRUE(this->env.logContains("type=2"));
   EXPECT_TRUE(this->env.logContains("section=" + std::to_string(this->page->sectionIndexOfTabType(2))));

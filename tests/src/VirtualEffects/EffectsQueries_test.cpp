@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "App/PTAppControls.h"
+#include "EffectsFixture.h"
 #include "Egret/Controls.h"
 #include "Kestrel/VLXProcEventBus.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
@@ -20,7 +21,6 @@
 #include "ps/IPSVideoBkgndConfig.h"
 #include "ps/IPSVideoConfig.h"
 #include "support/VeltModuleTest.h"
-#include "EffectsFixture.h"
 
 namespace {
 
@@ -136,7 +136,9 @@ const Case kCases[] = {
     {"generated vb", {{"generatedVB", 1}}, &IVLVirtualEffectsMgrBase::isGenerativeAIVBEnabled, true},
     {"filters", {{"filters", 2}}, &IVLVirtualEffectsMgrBase::isFaceMakeupEnabled, true},
     {"studio", {{"studio", 1}}, &IVLVirtualEffectsMgrBase::isStudioEffectsEnabled, true},
-    {"animal without avatars", {{"animal", 1}, {"avatar", 0}}, &IVLVirtualEffectsMgrBase::isAnimal3DAvatarEnabled,
+    {"animal without avatars",
+     {{"animal", 1}, {"avatar", 0}},
+     &IVLVirtualEffectsMgrBase::isAnimal3DAvatarEnabled,
      false},
     {"animal with avatars", {{"animal", 2}, {"avatar", 1}}, &IVLVirtualEffectsMgrBase::isAnimal3DAvatarEnabled, true},
     {"custom without avatars", {{"custom", 1}}, &IVLVirtualEffectsMgrBase::isCustom3DAvatarEnabled, false},
@@ -146,16 +148,21 @@ const Case kCases[] = {
     {"filters support 2", {{"canFilters", 2}}, &IVLVirtualEffectsMgrBase::canSupportFaceMakeup, false},
     {"portrait lighting 2", {{"canLight", 2}}, &IVLVirtualEffectsMgrBase::isDeviceSupportAttentionLight, true},
     {"green video 1", {{"canGreenVideo", 1}}, &IVLVirtualEffectsMgrBase::isSupportGreenVirtualBackgroundVideo, true},
-    {"smart video 2", {{"canSmartVideo", 2}}, &IVLVirtualEffectsMgrBase::isSupportSmartVirtualBackgroundVideo,
-     false},
+    {"smart video 2", {{"canSmartVideo", 2}}, &IVLVirtualEffectsMgrBase::isSupportSmartVirtualBackgroundVideo, false},
     {"smart 1", {{"canSmart", 1}}, &IVLVirtualEffectsMgrBase::isSupportSmartVirtualBackground, true},
     {"blur 1", {{"canBlur", 1}}, &IVLVirtualEffectsMgrBase::isSupportBlurVirtualBackground, true},
-    {"pose shown", {{"canPose", 1}, {"poseAllowed", 1}}, &IVLVirtualEffectsMgrBase::shouldShowPoseCorrectionSetting,
+    {"pose shown",
+     {{"canPose", 1}, {"poseAllowed", 1}},
+     &IVLVirtualEffectsMgrBase::shouldShowPoseCorrectionSetting,
      true},
-    {"pose allowed 2", {{"canPose", 1}, {"poseAllowed", 2}},
-     &IVLVirtualEffectsMgrBase::shouldShowPoseCorrectionSetting, false},
-    {"pose unsupported", {{"canPose", 0}, {"poseAllowed", 1}},
-     &IVLVirtualEffectsMgrBase::shouldShowPoseCorrectionSetting, false},
+    {"pose allowed 2",
+     {{"canPose", 1}, {"poseAllowed", 2}},
+     &IVLVirtualEffectsMgrBase::shouldShowPoseCorrectionSetting,
+     false},
+    {"pose unsupported",
+     {{"canPose", 0}, {"poseAllowed", 1}},
+     &IVLVirtualEffectsMgrBase::shouldShowPoseCorrectionSetting,
+     false},
 };
 
 TEST_P(EffectsQueriesTest, AnswersCountAsTheirKindSays) {
@@ -285,8 +292,11 @@ TEST_F(MeetingEffectsTest, StoredBackgroundAnswers) {
     const char* path;
     bool effective;
     bool blur;
-  } cases[] = {{0, "/a.png", false, false}, {1, "", false, false}, {1, "/a.png", true, false},
-               {2, "/v.mp4", true, false},  {3, "", true, true}};
+  } cases[] = {{0, "/a.png", false, false},
+               {1, "", false, false},
+               {1, "/a.png", true, false},
+               {2, "/v.mp4", true, false},
+               {3, "", true, true}};
   for (const auto& c : cases) {
     BskVideoBkgndSetting setting;
     setting.bkg_type_ = c.type;

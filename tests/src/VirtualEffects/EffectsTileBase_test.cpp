@@ -132,7 +132,8 @@ TEST_F(EffectsTileBaseTest, TakesOnlyTheThumbnailOfTheModelItShows) {
   auto b = std::make_shared<LateModel>();
   tile->setModel(a);
   tile->setModel(b);
-  auto imageA = std::make_shared<NSImage>("thumb", NSSize{112, 63}), imageB = std::make_shared<NSImage>("thumb", NSSize{112, 63});
+  auto imageA = std::make_shared<NSImage>("thumb", NSSize{112, 63}),
+       imageB = std::make_shared<NSImage>("thumb", NSSize{112, 63});
   b->pending.at(0)(imageB);
   a->pending.at(0)(imageA);
   EXPECT_EQ(tile->imageContainerView()->image(), imageB);

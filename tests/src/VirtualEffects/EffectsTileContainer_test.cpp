@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "AppKit/NSGraphicsContext.h"
+#include "EffectsFixture.h"
 #include "ImageIO/ImageIO.h"
 #include "ImageIO/ImageIOSource.h"
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLHexColor.h"
-#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVBModel.h"
 #include "VirtualEffects/Common/VLSTVirtualEffectsCollectionViewItem.h"
 #include "VirtualEffects/Common/VLVECollectionViewContainerView.h"
+#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVBModel.h"
 #include "VirtualEffects/View/VLVirtualEffectsCollectionViewVBItem.h"
-#include "EffectsFixture.h"
 
 namespace {
 
@@ -37,11 +37,9 @@ TEST_F(EffectsTileContainerTest, ContentsFollowErrorThenImageThenPlaceholder) {
     const char* contents;  // "image", "placeholder" or the named image
     const char* gravity;
   } cases[] = {
-      {true, true, Container::kErrorContents, kCAGravityCenter},
-      {false, true, "image", kCAGravityResizeAspectFill},
+      {true, true, Container::kErrorContents, kCAGravityCenter},  {false, true, "image", kCAGravityResizeAspectFill},
       {false, false, "placeholder", kCAGravityResizeAspectFill},  // kept from before
-      {true, false, Container::kErrorContents, kCAGravityCenter},
-      {false, false, "placeholder", kCAGravityCenter},
+      {true, false, Container::kErrorContents, kCAGravityCenter}, {false, false, "placeholder", kCAGravityCenter},
   };
   for (const auto& c : cases) {
     box->layer().backgroundColor = NSColorFromHex(0x123456);

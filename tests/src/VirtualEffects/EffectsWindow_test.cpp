@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "AppKit/NSEvent.h"
-#include "Starling/VLConstraintMaker.h"
-#include "VirtualEffects/View/VLVirtualEffectsWindowDelegate.h"
 #include "EffectsFixture.h"
 #include "EffectsManagers.h"
+#include "Starling/VLConstraintMaker.h"
+#include "VirtualEffects/View/VLVirtualEffectsWindowDelegate.h"
 
 namespace {
 template <class Copy>
@@ -82,8 +82,11 @@ TYPED_TEST(EffectsWindowTest, TabMovesForwardShiftTabBackOtherKeysReachThePanel)
     std::uint64_t flags;
     int next, previous;
     bool open;
-  } cases[] = {{48, 0, 1, 0, true},       {48, 0x20000, 1, 1, true}, {36, 0x20000, 1, 1, true},
-               {12, 0x100000, 1, 1, true}, {53, 0x20000, 1, 1, false}};
+  } cases[] = {{48, 0, 1, 0, true},
+               {48, 0x20000, 1, 1, true},
+               {36, 0x20000, 1, 1, true},
+               {12, 0x100000, 1, 1, true},
+               {53, 0x20000, 1, 1, false}};
   for (const auto& c : cases) {
     window->sendKeyDown(c.key, c.flags);
     EXPECT_EQ(window->nextKeyViewSelections(), c.next) << c.key;

@@ -7,6 +7,7 @@
 
 #include "AppKit/NSView.h"
 #include "AppKit/NSWindow.h"
+#include "EffectsFixture.h"
 #include "Egret/Controls.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "ImageIO/ImageIO.h"
@@ -20,7 +21,6 @@
 #include "ps/Controls.h"
 #include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
-#include "EffectsFixture.h"
 
 namespace {
 using Calls = std::vector<std::string>;
@@ -119,8 +119,7 @@ TEST_F(FilterApplicationTest, AConsentPromptStopsTheApply) {
   egret_controls::setAnswer("NeedPromptBiometricDisclaimer", 1);
   meeting().runMakeup(preview);
   EXPECT_TRUE(meetingCalls({"ApplyFaceMakeupItem", "DisableAllVideoFilters"}).empty());
-  EXPECT_EQ(meetingCalls({"NeedBiometricConsentForFaceMakeupType"}),
-            Calls{"NeedBiometricConsentForFaceMakeupType 4"});
+  EXPECT_EQ(meetingCalls({"NeedBiometricConsentForFaceMakeupType"}), Calls{"NeedBiometricConsentForFaceMakeupType 4"});
   EXPECT_TRUE(meeting().avatarLegalAlert()->isVisible());
 
   ps_controls::setAnswer("NeedPromptBiometricDisclaimer", 1);

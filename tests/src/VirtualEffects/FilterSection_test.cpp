@@ -10,7 +10,7 @@
 
 #include "App/SimulatedHost.h"
 #include "AppKit/NSWindow.h"
-#include "Starling/VLPlainWindow.h"
+#include "EffectsFixture.h"
 #include "Egret/Controls.h"
 #include "Egret/IBskVideoAPI.h"
 #include "Kestrel/VLXProcEventBus.h"
@@ -18,16 +18,16 @@
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLContentCollectionView.h"
+#include "Starling/VLPlainWindow.h"
+#include "VirtualEffects/Common/VLVEConferenceBackend.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionVideoFilterViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionVideoFilterViewModel.h"
-#include "VirtualEffects/Common/VLVEConferenceBackend.h"
 #include "VirtualEffects/View/VLVirtualEffectsPage.h"
 #include "ps/Controls.h"
 #include "ps/IPSContext.h"
 #include "ps/IPSVideoFilterConfig.h"
 #include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
-#include "EffectsFixture.h"
 
 namespace {
 using IDs = std::vector<std::pair<std::int32_t, std::int32_t>>;
@@ -135,9 +135,9 @@ TYPED_TEST(FilterSectionTest, ListsNoneThenTheBackendsFiltersSelectingTheApplied
   TypeParam::setFilters({{1, 5, "Warm"}, {3, 1000001, ""}, {3, 1000000, "Edge"}, {3, 2000001, "Far"}, {1, 7, "Cool"}});
   EXPECT_TRUE(this->section->enable());
   this->section->reloadData();
-  EXPECT_EQ(this->names(), (std::vector<std::string>{"LN_None_75803*", "Warm",
-                                                     "LN_Apps_Filter_Generated_By_Velt App_AppName_495525", "Edge",
-                                                     "Far", "Cool"}));
+  EXPECT_EQ(this->names(),
+            (std::vector<std::string>{"LN_None_75803*", "Warm", "LN_Apps_Filter_Generated_By_Velt App_AppName_495525",
+                                      "Edge", "Far", "Cool"}));
   EXPECT_TRUE(this->section->dataSource()[2]->isVAppSummitFilter());
   EXPECT_FALSE(this->section->dataSource()[3]->isVAppSummitFilter());
   EXPECT_FALSE(this->section->needCheckPinhole());
@@ -288,14 +288,15 @@ TYPED_TEST(FilterSectionTest, AnAppsFilterIsRemovedFromItsTile) {
   EXPECT_EQ(host->alertView(), nullptr);
   EXPECT_TRUE(TypeParam::applied().empty());
   auto calls = TypeParam::record();
-  auto cleared = std::find_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind(TypeParam::kCleared, 0) == 0; });
+  auto cleared = std::find_if(calls.begin(), calls.end(),
+                              [](const std::string& c) { return c.rfind(TypeParam::kCleared, 0) == 0; });
   auto removed = std::find(calls.begin(), calls.end(), TypeParam::kRemoved);
   ASSERT_NE(removed, calls.end());
   EXPECT_LT(cleared, removed);
   EXPECT_FALSE(TypeParam::asksBeforeRemoving());
   this->section->reloadData();
-  EXPECT_EQ(this->names(), (std::vector<std::string>{"LN_None_75803*", "Warm",
-                                                     "LN_Apps_Filter_Generated_By_Inky_AppName_495525"}));
+  EXPECT_EQ(this->names(),
+            (std::vector<std::string>{"LN_None_75803*", "Warm", "LN_Apps_Filter_Generated_By_Inky_AppName_495525"}));
 
   // No confirmation now, and a filter not in use leaves the choice alone.
   TypeParam::setApplied({{1, 5}});
@@ -371,7 +372,8 @@ class MainFilterTileTest : public FilterSectionTest<Main> {
     auto calls = Main::record();
     return static_cast<int>(std::count(calls.begin(), calls.end(), call));
   }
-  std::shared_ptr<VLPlainWindow> host = VLPlainWindow::initWithContentRect({{0, 0}, {400, 400}}, true, true, true, true);
+  std::shared_ptr<VLPlainWindow> host =
+      VLPlainWindow::initWithContentRect({{0, 0}, {400, 400}}, true, true, true, true);
 };
 
 // The main copy: its container, and the remove button last, 20 by 20 at

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "EffectsFixture.h"
 #include "Egret/Controls.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
@@ -16,7 +17,6 @@
 #include "VirtualEffects/Model/VLVirtualEffectsStudioEffectsHeadViewModel.h"
 #include "ps/Controls.h"
 #include "support/VeltModuleTest.h"
-#include "EffectsFixture.h"
 
 namespace {
 
@@ -80,13 +80,11 @@ TEST_P(FrameSectionsTest, GroupShowsOnlyWhereStudioEffectsAreAllowed) {
     bool shown;
   };
   const Case cases[] = {
-      {0, 0, 1, 1, 1, false},  // no face makeup on this machine
-      {1, 1, 0, 0, 1, false},  // backgrounds locked off, filters off
-      {1, 1, 0, 1, 1, true},   // ... filters on: follows the studio switch
-      {1, 1, 0, 1, 0, false},
-      {1, 0, 0, 0, 1, true},   // backgrounds not locked: the studio switch alone
-      {1, 0, 0, 0, 0, false},
-      {1, 1, 1, 0, 1, true},   // locked on
+      {0, 0, 1, 1, 1, false},                         // no face makeup on this machine
+      {1, 1, 0, 0, 1, false},                         // backgrounds locked off, filters off
+      {1, 1, 0, 1, 1, true},                          // ... filters on: follows the studio switch
+      {1, 1, 0, 1, 0, false}, {1, 0, 0, 0, 1, true},  // backgrounds not locked: the studio switch alone
+      {1, 0, 0, 0, 0, false}, {1, 1, 1, 0, 1, true},  // locked on
   };
   for (const auto& c : cases) {
     answer(kCanFaceMakeup, c.canFaceMakeup);

@@ -7,6 +7,7 @@
 
 #include "App/PTAppControls.h"
 #include "AppKit/NSWindow.h"
+#include "EffectsFixture.h"
 #include "Egret/Controls.h"
 #include "Egret/IBskVideoAPI.h"
 #include "Egret/VLConfHelper.h"
@@ -17,11 +18,10 @@
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionHumanAvatarViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionHumanAvatarViewModel.h"
-#include "support/DownloadDoubles.h"
 #include "ps/Controls.h"
 #include "ps/IPSVideo3dAvatarConfig.h"
+#include "support/DownloadDoubles.h"
 #include "support/VeltModuleTest.h"
-#include "EffectsFixture.h"
 
 namespace {
 
@@ -129,8 +129,8 @@ class HumanAvatarSectionTest : public EffectsSectionTest<Copy> {
                                                                {{"type", type}, {"index", index}, {"result", result}});
   }
   void partsDownloaded(bool result) {
-    NSNotificationCenter::defaultCenter().postNotificationName(
-        "kCustom3DAvatarAllElementsInDefaultComponentDownloaded", nullptr, {{"result", result}});
+    NSNotificationCenter::defaultCenter().postNotificationName("kCustom3DAvatarAllElementsInDefaultComponentDownloaded",
+                                                               nullptr, {{"result", result}});
   }
   void videoModelDownloaded(bool success) {
     VLRouterCenter::shared().posterForProtocol<typename Copy::Events>().post(
@@ -190,9 +190,9 @@ TYPED_TEST(HumanAvatarSectionTest, ListsBannerNoneCreateRealisticThenCartoonNumb
   TypeParam::seedCurrent(9, 3, 0);
   this->section->setScene(1);
   this->section->reloadData();
-  EXPECT_EQ(this->names(), (std::vector<std::string>{"LN_None_75803", "LN_Human_Avatar_Create_Your_Avatar_351270",
-                                                     "AI avatar 1", "AI avatar 3*", "cartoon avatar 1",
-                                                     "cartoon avatar 2"}));
+  EXPECT_EQ(this->names(),
+            (std::vector<std::string>{"LN_None_75803", "LN_Human_Avatar_Create_Your_Avatar_351270", "AI avatar 1",
+                                      "AI avatar 3*", "cartoon avatar 1", "cartoon avatar 2"}));
 
   // A meeting without its face-makeup data lists None alone.
   if constexpr (std::is_same_v<TypeParam, Meeting>) {

@@ -10,6 +10,7 @@
 #include "App/PTAppControls.h"
 #include "AppKit/NSCollectionViewFlowLayout.h"
 #include "AppKit/NSWindow.h"
+#include "EffectsFixture.h"
 #include "Kestrel/VLXProcEventBus.h"
 #include "Starling/VLConstraintMaker.h"
 #include "Starling/VLContentCollectionView.h"
@@ -17,7 +18,6 @@
 #include "ps/Controls.h"
 #include "ps/IPSVideoConfig.h"
 #include "support/DownloadDoubles.h"
-#include "EffectsFixture.h"
 
 namespace {
 

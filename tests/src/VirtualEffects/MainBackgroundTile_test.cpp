@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "EffectsFixture.h"
 #include "Kestrel/VLPopoverManager.h"
 #include "Starling/VLPlainWindow.h"
-#include "VirtualEffects/View/VLVECollectionNavigateToWebSettingItem.h"
+#include "TileDoubles.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsCollectionNavigateToWebSettingItem.h"
+#include "VirtualEffects/View/VLVECollectionNavigateToWebSettingItem.h"
 #include "VirtualEffects/View/VLVECollectionViewVBActionItem.h"
 #include "VirtualEffects/View/VLVirtualEffectsCollectionViewVBItem.h"
 #include "ps/Controls.h"
 #include "testing/Effects/EffectsTileTestApi.h"
-#include "EffectsFixture.h"
-#include "TileDoubles.h"
 
 namespace {
 
@@ -62,7 +62,8 @@ class MainBackgroundTileTest : public EffectsTest {
   static bool shown(const Tile& tile) { return tile.removeVbAlertPanel() && tile.removeVbAlertPanel()->isVisible(); }
 
   std::shared_ptr<Deleter> deleter = std::make_shared<Deleter>();
-  std::shared_ptr<VLPlainWindow> window = VLPlainWindow::initWithContentRect({{0, 0}, {400, 300}}, false, false, false, false);
+  std::shared_ptr<VLPlainWindow> window =
+      VLPlainWindow::initWithContentRect({{0, 0}, {400, 300}}, false, false, false, false);
 };
 
 // The flag is read on every click from scene 1; Delete stores the box's

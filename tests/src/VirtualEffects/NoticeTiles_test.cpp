@@ -7,14 +7,14 @@
 #include "App/PTAppControls.h"
 #include "AppKit/NSWindow.h"
 #include "AppKit/NSWorkspace.h"
+#include "EffectsFixture.h"
 #include "Egret/Controls.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Starling/VLConstraintMaker.h"
 #include "VirtualEffects/Model/VLVirtualEffectsHelpLinks.h"
-#include "VirtualEffects/View/VLSTVirtualEffectsCollectionNavigateToWebSettingItem.h"
 #include "VirtualEffects/VLSTVirtualEffectsCopy.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsCollectionNavigateToWebSettingItem.h"
 #include "ps/Controls.h"
-#include "EffectsFixture.h"
 
 namespace {
 
@@ -114,8 +114,9 @@ TYPED_TEST(NoticeTileTest, TheSignedOutCardHangsItsTextBesideTheRabbitAndLinksTo
   ASSERT_EQ(site, "https://example.test/support");
   NSWorkspace::sharedWorkspace().clearRecordsForTesting();
   card->learnMoreButton()->performClick();
-  EXPECT_EQ(NSWorkspace::sharedWorkspace().openedURLsForTesting(),
-            (std::vector<std::string>{site + "/hc/en-us/articles/4642184011917-Using-Avatars-in-meetings-and-webinars"}));
+  EXPECT_EQ(
+      NSWorkspace::sharedWorkspace().openedURLsForTesting(),
+      (std::vector<std::string>{site + "/hc/en-us/articles/4642184011917-Using-Avatars-in-meetings-and-webinars"}));
 }
 
 TYPED_TEST(NoticeTileTest, TheWebSettingsTileNamesTheFeatureAndAsksTheBackendForItsSettings) {
@@ -128,9 +129,9 @@ TYPED_TEST(NoticeTileTest, TheWebSettingsTileNamesTheFeatureAndAsksTheBackendFor
     std::int64_t type;
     const char* title;
   };
-  for (auto c : {Case{1, "LN_FiltersDisabled_259492"}, Case{2, "LN_AvatarsDisabled_326342"},
-                 Case{7, "LN_AvatarsDisabled_326342"}, Case{-1, "LN_AvatarsDisabled_326342"},
-                 Case{0, "LN_VBDisabled_259492"}}) {
+  for (auto c :
+       {Case{1, "LN_FiltersDisabled_259492"}, Case{2, "LN_AvatarsDisabled_326342"},
+        Case{7, "LN_AvatarsDisabled_326342"}, Case{-1, "LN_AvatarsDisabled_326342"}, Case{0, "LN_VBDisabled_259492"}}) {
     tile->setItemType(c.type);
     EXPECT_EQ(tile->text(), c.title) << c.type;
   }

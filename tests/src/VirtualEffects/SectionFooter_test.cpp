@@ -23,7 +23,8 @@ class KeyWindow : public NSWindow {
 class SectionFooterTest : public VeltModuleTest, public ::testing::WithParamInterface<bool> {
  protected:
   std::shared_ptr<VLVirtualEffectsSwitchView> footer =
-      GetParam() ? VLVirtualEffectsSwitchView::make<VLSTVirtualEffectsSwitchView>() : VLVirtualEffectsSwitchView::make();
+      GetParam() ? VLVirtualEffectsSwitchView::make<VLSTVirtualEffectsSwitchView>()
+                 : VLVirtualEffectsSwitchView::make();
   void layOut() {
     footer->setFrame({{0, 0}, {400, 40}});
     vl_layoutConstraints(footer);

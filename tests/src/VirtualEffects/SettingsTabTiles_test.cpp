@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "App/PTAppControls.h"
+#include "EffectsFixture.h"
 #include "Egret/Controls.h"
 #include "Helper/VLVideoEventProtocol.h"
 #include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualTab.h"
@@ -23,7 +24,6 @@
 #include "ps/Controls.h"
 #include "ps/IPSVideoAgent.h"
 #include "ps/IPSVideoConfig.h"
-#include "EffectsFixture.h"
 #include "testing/Effects/EffectsPageTestApi.h"
 #include "testing/Effects/VideoTileTestApi.h"
 
@@ -124,7 +124,8 @@ class SettingsTabTilesTest : public EffectsCopyTest<Copy> {
     if (!v || !a) return "no tiles";
     auto word = [](bool on) { return on ? std::string("on") : std::string("off"); };
     return "hd " + word(on(v->hdItem())) + ", mirror " + word(on(v->mirrorItem())) + ", touch up " +
-           word(a->touchUpItem()->toggleView()->boolValue()) + (a->touchUpSlider()->isHidden() ? "" : " with its slider");
+           word(a->touchUpItem()->toggleView()->boolValue()) +
+           (a->touchUpSlider()->isHidden() ? "" : " with its slider");
   }
   static void broadcastMirrorChange() {
     VLRouterCenter::shared().posterForProtocol<VLVideoEventProtocol>().post(

@@ -179,8 +179,9 @@ TEST_P(StudioColorRowsTest, MoustacheColoursAreTrackedAndEyebrowColoursAreNot) {
 TEST_P(StudioColorRowsTest, TheOpacitySliderStoresEachValueAndKeepsTheRest) {
   auto page = openWithEyebrows(0x563412, true, 35);
   auto row = rows(*page).eyebrowColors;
-  auto footer = std::dynamic_pointer_cast<VLStudioEffectOpacityView>(
-      velt_testing::EffectsPageTestApi(*page).reachSupplementary(NSCollectionElementKindSectionFooter, sectionOf(*page, row)));
+  auto footer =
+      std::dynamic_pointer_cast<VLStudioEffectOpacityView>(velt_testing::EffectsPageTestApi(*page).reachSupplementary(
+          NSCollectionElementKindSectionFooter, sectionOf(*page, row)));
   ASSERT_TRUE(footer);
   auto slider = footer->opacitySlider();
   EXPECT_EQ(slider->integerValue(), 35);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "App/SimulatedHost.h"
+#include "EffectsFixture.h"
 #include "Egret/Controls.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
@@ -26,7 +27,6 @@
 #include "support/VeltModuleTest.h"
 #include "testing/Effects/EffectsPageTestApi.h"
 #include "testing/Effects/StudioRowsTestApi.h"
-#include "EffectsFixture.h"
 
 namespace studio_test {
 
@@ -89,8 +89,8 @@ class StudioEffectsTest : public EffectsBothCopiesTest {
       auto configs = ps_controls::studioEffectConfig();
       auto it = configs.find(n.mainKey);
       if (it == configs.end()) return std::nullopt;
-      return VLStudioEffectRecord{-1, it->second.type, it->second.index, it->second.customFlag, it->second.color,
-                                  it->second.opacity};
+      return VLStudioEffectRecord{
+          -1, it->second.type, it->second.index, it->second.customFlag, it->second.color, it->second.opacity};
     }
     auto s = egret_controls::studioEffectSetting(n.meetingCategory);
     return VLStudioEffectRecord{s.category, s.type, s.index, s.customFlag, s.color, s.opacity};
@@ -156,12 +156,13 @@ class StudioEffectsTest : public EffectsBothCopiesTest {
   // A user's click on a tile of a shown row.
   static void click(VLVirtualEffectsPage& page, const std::shared_ptr<VLVirtualEffectsSection>& row,
                     std::int64_t item) {
-    auto clicked = velt_testing::StudioRowsTestApi(velt_testing::EffectsPageTestApi(page)).click(sectionOf(page, row), item);
+    auto clicked =
+        velt_testing::StudioRowsTestApi(velt_testing::EffectsPageTestApi(page)).click(sectionOf(page, row), item);
     ASSERT_TRUE(clicked) << "no tile " << item;
   }
   static std::shared_ptr<VLStudioEffectColorItemModelBase> swatch(VLVirtualEffectsPage& page,
-                                                                 const std::shared_ptr<VLVirtualEffectsSection>& row,
-                                                                 std::int64_t item) {
+                                                                  const std::shared_ptr<VLVirtualEffectsSection>& row,
+                                                                  std::int64_t item) {
     auto t = std::dynamic_pointer_cast<VLVirtualEffectsColorSwatchTile>(tile(page, row, item));
     return t ? t->model() : nullptr;
   }
@@ -178,6 +179,7 @@ class StudioEffectsTest : public EffectsBothCopiesTest {
         "kVLFaceMakeupDataDownloaded", nullptr,
         {{"result", result ? 1 : 0}, {"type", type}, {"index", index}, {"cate", cate}});
   }
+
  protected:
   std::vector<nlohmann::json> interactions() {
     std::vector<nlohmann::json> out;

@@ -155,8 +155,9 @@ TEST_P(StudioLipRowTest, TheSliderShowsWhileALipColourIsAppliedAndNoAvatarIs) {
   auto page = openWithLipStyle();
   auto row = rows(*page).lip;
   EXPECT_EQ(row->referenceSizeForFooterInSection(0).height, 60);
-  auto footer = std::dynamic_pointer_cast<VLStudioEffectOpacityView>(
-      velt_testing::EffectsPageTestApi(*page).reachSupplementary(NSCollectionElementKindSectionFooter, sectionOf(*page, row)));
+  auto footer =
+      std::dynamic_pointer_cast<VLStudioEffectOpacityView>(velt_testing::EffectsPageTestApi(*page).reachSupplementary(
+          NSCollectionElementKindSectionFooter, sectionOf(*page, row)));
   ASSERT_TRUE(footer);
   EXPECT_EQ(footer->opacitySlider()->accessibilityLabel(), "LN_Lip_Opacity_Acc_189569");
   footer->opacitySlider()->moveToForTesting(80);
@@ -166,8 +167,9 @@ TEST_P(StudioLipRowTest, TheSliderShowsWhileALipColourIsAppliedAndNoAvatarIs) {
   setAvatarOn(true);
   page->reloadData();
   EXPECT_EQ(row->referenceSizeForFooterInSection(0).height, 0);
-  EXPECT_FALSE(std::dynamic_pointer_cast<VLStudioEffectOpacityView>(
-      velt_testing::EffectsPageTestApi(*page).reachSupplementary(NSCollectionElementKindSectionFooter, sectionOf(*page, row))));
+  EXPECT_FALSE(
+      std::dynamic_pointer_cast<VLStudioEffectOpacityView>(velt_testing::EffectsPageTestApi(*page).reachSupplementary(
+          NSCollectionElementKindSectionFooter, sectionOf(*page, row))));
   click(*page, row, 2);
   EXPECT_EQ(stored(kLip)->color, 0x200ABAu) << "every swatch is disabled";
 }

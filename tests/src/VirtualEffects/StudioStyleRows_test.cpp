@@ -37,8 +37,9 @@ TEST_P(StudioStyleRowsTest, RowsListNoneThenTheBackendsStylesAndSelectWhatIsStor
   auto t = tile(*page, r.eyebrows, 2);
   EXPECT_EQ(t->accessibilityValue(), "LN_Eyebrows_189569, Straight");
   EXPECT_EQ(t->accessibilityPosition(), "3 of 3");
-  auto header = std::dynamic_pointer_cast<VLContentSupplementaryView>(
-      velt_testing::EffectsPageTestApi(*page).reachSupplementary(NSCollectionElementKindSectionHeader, sectionOf(*page, r.moustache)));
+  auto header =
+      std::dynamic_pointer_cast<VLContentSupplementaryView>(velt_testing::EffectsPageTestApi(*page).reachSupplementary(
+          NSCollectionElementKindSectionHeader, sectionOf(*page, r.moustache)));
   ASSERT_TRUE(header);
   EXPECT_EQ(header->title(), "LN_Moustache_List_Title_189569");
   EXPECT_EQ(r.moustache->referenceSizeForHeaderInSection(0).height, 30);

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "App/PTAppControls.h"
+#include "EffectsFixture.h"
 #include "Egret/Controls.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "VirtualEffects/Model/VLVirtualEffectsUnloginAvatarViewModel.h"
 #include "ps/Controls.h"
 #include "support/VeltModuleTest.h"
-#include "EffectsFixture.h"
 
 namespace {
 
@@ -39,8 +39,7 @@ struct Main {
 template <class Copy>
 class UnloginAvatarSectionTest : public EffectsCopyTest<Copy> {
  protected:
-  std::shared_ptr<VLContentCollectionView> view =
-      std::make_shared<VLContentCollectionView>(NSRect{{0, 0}, {400, 400}});
+  std::shared_ptr<VLContentCollectionView> view = std::make_shared<VLContentCollectionView>(NSRect{{0, 0}, {400, 400}});
 };
 using Copies = ::testing::Types<Meeting, Main>;
 TYPED_TEST_SUITE(UnloginAvatarSectionTest, Copies, CopyNames<Main>);

@@ -45,7 +45,8 @@ TEST_F(VideoHeaderTest, TheGovernmentQuestionPicksTheSupportLink) {
     auto header = c.main ? VLVECollectionVideoHeadView::make<VLSTVirtualEffectsCollectionVideoHeadView>()
                          : VLVECollectionVideoHeadView::make();
     EXPECT_EQ(header->isGovUser(), c.gov);
-    EXPECT_EQ(link(*header), c.gov ? VLVirtualEffectsHelpLinks::govSupportURL() : VLVirtualEffectsHelpLinks::supportURL());
+    EXPECT_EQ(link(*header),
+              c.gov ? VLVirtualEffectsHelpLinks::govSupportURL() : VLVirtualEffectsHelpLinks::supportURL());
   }
   // The link was picked when the help was built; a reused header keeps it.
   app_controls::ptAppFacts().runAsStandaloneMeeting = false;

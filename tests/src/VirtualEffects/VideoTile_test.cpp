@@ -11,19 +11,19 @@
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSEvent.h"
 #include "AppKit/NSWindow.h"
+#include "EffectsFixture.h"
 #include "Egret/Controls.h"
 #include "Kestrel/VLXProcEventBus.h"
 #include "Plover/PolicyStore.h"
 #include "Starling/Controls.h"
 #include "Starling/VLConstraintMaker.h"
+#include "VirtualEffects/Common/VLVideoSettingProtocol.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsCollectionViewNewVideoItem.h"
 #include "VirtualEffects/View/VLVECollectionViewNewVideoItem.h"
-#include "VirtualEffects/Common/VLVideoSettingProtocol.h"
 #include "ps/Controls.h"
 #include "ps/IPSContextSink.h"
 #include "ps/IPSVideoAgent.h"
 #include "ps/IPSVideoConfig.h"
-#include "EffectsFixture.h"
 #include "testing/Effects/VideoEventRecorder.h"
 #include "testing/Effects/VideoTileTestApi.h"
 
@@ -432,8 +432,7 @@ TEST_F(VideoTileHeightTest, TheHeightFollowsTheTitlesAtTheWidth) {
                                               {"LN_Setting_Video_Mirror_1047285", mirror}};
   };
   // One line is 17 high: one line everywhere gives 17 + 80.
-  const Table shortTitles{titles("Original ratio", "Mirror my video"),
-                          {{600, 97}, {350, 114}, {300, 114}, {250, 131}}};
+  const Table shortTitles{titles("Original ratio", "Mirror my video"), {{600, 97}, {350, 114}, {300, 114}, {250, 131}}};
   // 258: the first candidate ties the third; 300: the third beats both;
   // 312: the second beats the first (131) and ties the third.
   const Table otherTitles{titles("Keep camera size", "Mirror mine"),

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSImageView.h"
 #include "AppKit/NSTextField.h"
 #include "AppKit/NSWindow.h"
@@ -10,7 +11,6 @@
 #include "Starling/StarlingImage.h"
 #include "Starling/VLBackgroundView.h"
 #include "Starling/VLBlockView.h"
-#include "AppKit/NSGraphicsContext.h"
 #include "testing/Window/WindowSnapshot.h"
 
 namespace {

@@ -10,32 +10,32 @@
 // the page's tree, the badge, the three buttons, the coach-mark timer, both
 // contact changes, picture editing at login, and the row the SDK host hides.
 TEST(VeltHostAccountTest, FlagsButtonsHostEventsAndTheRow) {
-  VeltHostRun run = runVeltHostScript(afterStartUp(
-      "account web-service yes\n"
-      "sr-fact isSmartRecognitionEnable yes\n"
-      "sr-fact isAudioSmartRecognitionEnable yes\n"
-      "sr-fact isVHSNTEnrollmentForVoiceEnabled yes\n"
-      "sr-fact isVHSNTForVoiceEnabled yes\n"
-      "sr-flags\n"
-      "show 14\n"
-      "tree\n"
-      "my-account\n"
-      "click viewMyProfileButton\n"
-      "click updateAccountButton\n"
-      "click accountAdvanceFeatureButton\n"
-      "coach-mark-timer SomeOtherToast\n"
-      "coach-mark-timer SmartRecognitionToast\n"
-      "account presence 3\n"
-      "contact-changed self\n"
-      "contact-changed list\n"
-      "account change-picture yes\n"
-      "account import-photos no\n"
-      "login\n"
-      "my-account\n"
-      "logout\n"
-      "sdk-memory 19 yes\n"
-      "tabs\n"
-      "sr-fact isNoSuchFlag yes\n"));
+  VeltHostRun run =
+      runVeltHostScript(afterStartUp("account web-service yes\n"
+                                     "sr-fact isSmartRecognitionEnable yes\n"
+                                     "sr-fact isAudioSmartRecognitionEnable yes\n"
+                                     "sr-fact isVHSNTEnrollmentForVoiceEnabled yes\n"
+                                     "sr-fact isVHSNTForVoiceEnabled yes\n"
+                                     "sr-flags\n"
+                                     "show 14\n"
+                                     "tree\n"
+                                     "my-account\n"
+                                     "click viewMyProfileButton\n"
+                                     "click updateAccountButton\n"
+                                     "click accountAdvanceFeatureButton\n"
+                                     "coach-mark-timer SomeOtherToast\n"
+                                     "coach-mark-timer SmartRecognitionToast\n"
+                                     "account presence 3\n"
+                                     "contact-changed self\n"
+                                     "contact-changed list\n"
+                                     "account change-picture yes\n"
+                                     "account import-photos no\n"
+                                     "login\n"
+                                     "my-account\n"
+                                     "logout\n"
+                                     "sdk-memory 19 yes\n"
+                                     "tabs\n"
+                                     "sr-fact isNoSuchFlag yes\n"));
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);  // the last line names no flag
   const char* expected[] = {
@@ -52,7 +52,8 @@ TEST(VeltHostAccountTest, FlagsButtonsHostEventsAndTheRow) {
       "> coach-mark-timer SmartRecognitionToast\n  coach-mark timers posted: 1\n",
       "> contact-changed self\n  bus fromPT: meeting/join-meeting/myself-buddy-update\n"
       "  host: profile pages 1, upgrades 1, advanced features 1, session refreshes 0, home avatar 1, buddy updates 1,",
-      "> contact-changed list\n  host: profile pages 1, upgrades 1, advanced features 1, session refreshes 0, home avatar 2, "
+      "> contact-changed list\n  host: profile pages 1, upgrades 1, advanced features 1, session refreshes 0, home "
+      "avatar 2, "
       "buddy updates 1,",
       "IsChangePictureEnabled: 1, IsImportPhotosFromDeviceEnable: 0",
       "  edit picture: disabled\n",
@@ -69,44 +70,54 @@ TEST(VeltHostAccountTest, HeaderPopoverPictureAndExport) {
   ScratchFolder dir;
   auto picture = dir / "me.png";
   ASSERT_TRUE(ImageIOWritePNG(ImageIOBitmap{96, 64, std::vector<std::uint8_t>(96 * 64 * 4, 90)}, picture.string()));
-  VeltHostRun run = runVeltHostScript(
-      "clock virtual\n" +
-      afterStartUp("account web-service yes\n"
-                   "account masking yes\n"
-                   "account email ann@example.com\n"
-                   "account duration-limit 40 minutes\n"
-                   "account plan licensed\n"
-                   "account plan platinum\n"
-                   "sr-fact isSmartRecognitionEnable yes\n"
-                   "sr-fact isVideoSmartRecognitionEnable yes\n"
-                   "sr-fact isRegistedVideoSmartRecognition yes\n"
-                   "show 14\n"
-                   "my-account\n"
-                   "click maskEmailButton\n"
-                   "hover btnUserInfoType on\n"
-                   "advance 0.2\n"
-                   "my-account\n"
-                   "click btnUserInfoType\n"
-                   "click avatarEditButton\n"
-                   "open-panel choose " +
-                   picture.string() +
-                   "\n"
-                   "edit-avatar-panel done\n"
-                   "click downloadSmartRecognitionButton\n"
-                   "open-panel folder " +
-                   dir.path().string() +
-                   "\n"
-                   "open-panel ok\n"
-                   "tree\n"));
+  VeltHostRun run = runVeltHostScript("clock virtual\n" + afterStartUp("account web-service yes\n"
+                                                                       "account masking yes\n"
+                                                                       "account email ann@example.com\n"
+                                                                       "account duration-limit 40 minutes\n"
+                                                                       "account plan licensed\n"
+                                                                       "account plan platinum\n"
+                                                                       "sr-fact isSmartRecognitionEnable yes\n"
+                                                                       "sr-fact isVideoSmartRecognitionEnable yes\n"
+                                                                       "sr-fact isRegistedVideoSmartRecognition yes\n"
+                                                                       "show 14\n"
+                                                                       "my-account\n"
+                                                                       "click maskEmailButton\n"
+                                                                       "hover btnUserInfoType on\n"
+                                                                       "advance 0.2\n"
+                                                                       "my-account\n"
+                                                                       "click btnUserInfoType\n"
+                                                                       "click avatarEditButton\n"
+                                                                       "open-panel choose " +
+                                                                       picture.string() +
+                                                                       "\n"
+                                                                       "edit-avatar-panel done\n"
+                                                                       "click downloadSmartRecognitionButton\n"
+                                                                       "open-panel folder " +
+                                                                       dir.path().string() +
+                                                                       "\n"
+                                                                       "open-panel ok\n"
+                                                                       "tree\n"));
   SCOPED_TRACE(run.output);
-  expectInOrder(run.output,
-                std::vector<std::string>{"  no plan platinum", "> my-account\n", "    arrangement: single sign-in, page height ",
-                 ", masked\n", "    emailTextField \"a**************\"", "      top = nameTextField.bottom + 8\n",
-                 "    videoRecognitionView", "> click maskEmailButton\n", "  second line: \"ann@example.com\", in clear\n",
-                 "> my-account\n", "    popover: shown \"LN_LicensedInfo_122471 \xEF\xBF\xBC\"\n",
-                 "> click btnUserInfoType\n", "  popover: hidden\n", "> click avatarEditButton\n",
-                 "  chooser open: files", "> edit-avatar-panel done\n  pictures uploaded: 1\n",
-                 "> click downloadSmartRecognitionButton\n", "  chooser open: folders",
-                 "> open-panel ok\n  service: SaveSmartRecognitionData 0 \"" + dir.path().string() + "\" \"\"\n",
-                 "> tree\n", "        VLBaseView (0, 353, 572, "});
+  expectInOrder(run.output, std::vector<std::string>{"  no plan platinum",
+                                                     "> my-account\n",
+                                                     "    arrangement: single sign-in, page height ",
+                                                     ", masked\n",
+                                                     "    emailTextField \"a**************\"",
+                                                     "      top = nameTextField.bottom + 8\n",
+                                                     "    videoRecognitionView",
+                                                     "> click maskEmailButton\n",
+                                                     "  second line: \"ann@example.com\", in clear\n",
+                                                     "> my-account\n",
+                                                     "    popover: shown \"LN_LicensedInfo_122471 \xEF\xBF\xBC\"\n",
+                                                     "> click btnUserInfoType\n",
+                                                     "  popover: hidden\n",
+                                                     "> click avatarEditButton\n",
+                                                     "  chooser open: files",
+                                                     "> edit-avatar-panel done\n  pictures uploaded: 1\n",
+                                                     "> click downloadSmartRecognitionButton\n",
+                                                     "  chooser open: folders",
+                                                     "> open-panel ok\n  service: SaveSmartRecognitionData 0 \"" +
+                                                         dir.path().string() + "\" \"\"\n",
+                                                     "> tree\n",
+                                                     "        VLBaseView (0, 353, 572, "});
 }

@@ -28,7 +28,8 @@ TEST(VeltHostAnimalAvatarsTest, PickDownloadApplyAndKeep) {
       "keep for all future meetings off\n    animal \"Fox\" selected downloading data-missing",
       "> animal-downloaded 7 1 1\n  bus fromPT: meeting/reactions/clean-brb-if-needed\n",
       "    animal \"Fox\" selected applied reads",
-      "> effects-switch \"Animal avatars\"\n  Animal avatars shown, header read as \"animal avatars\" 1.0 high, keep for "
+      "> effects-switch \"Animal avatars\"\n  Animal avatars shown, header read as \"animal avatars\" 1.0 high, keep "
+      "for "
       "all future meetings on\n",
   };
   for (const char* fragment : expected) EXPECT_NE(run.output.find(fragment), std::string::npos) << fragment;

@@ -43,7 +43,8 @@ TEST(VeltHostAvatarsTest, PickDownloadKeepAndEditor) {
   };
   for (const char* fragment : expected) EXPECT_NE(run.output.find(fragment), std::string::npos) << fragment;
   auto closed = run.output.find("> editor close");
-  EXPECT_EQ(run.output.substr(closed, run.output.find("\n> ", closed + 1) - closed).find("editor open"), std::string::npos);
+  EXPECT_EQ(run.output.substr(closed, run.output.find("\n> ", closed + 1) - closed).find("editor open"),
+            std::string::npos);
   // Without avatars the page has no avatars section.
   auto last = run.output.rfind("> effects-page");
   EXPECT_EQ(run.output.find("section Avatars", last), std::string::npos);

@@ -19,14 +19,15 @@ class VeltHostAvatarCreatorTest : public ::testing::TestWithParam<const char*> {
   VeltHostRun runInEditor(const std::string& steps) {
     char home[] = "/tmp/velt-home-XXXXXX";
     if (!::mkdtemp(home)) return {};
-    VeltHostRun run = runVeltHostScript(
-        "home " + std::string(home) + "\n"
-        "avatars-allowed yes\n"
-        "avatar-elements\n"
-        "effects-window show\n"
-        "default-parts-downloaded 1\n"
-        "avatar-window\n" + steps,
-        {}, GetParam());
+    VeltHostRun run = runVeltHostScript("home " + std::string(home) +
+                                            "\n"
+                                            "avatars-allowed yes\n"
+                                            "avatar-elements\n"
+                                            "effects-window show\n"
+                                            "default-parts-downloaded 1\n"
+                                            "avatar-window\n" +
+                                            steps,
+                                        {}, GetParam());
     std::error_code ignored;
     std::filesystem::remove_all(home, ignored);
     return run;
@@ -85,11 +86,12 @@ TEST_P(VeltHostAvatarCreatorTest, AnEditOnAFullDiskKeepsTheAvatarsPicture) {
       "avatar-pick Long\n";
   VeltHostRun run = runInEditor(
       "avatar-click Apply\n"
-      "avatars-data-ready 1:1\n" + edit +
+      "avatars-data-ready 1:1\n" +
+      edit +
       "avatar-folder full\n"
       "avatar-click Apply\n"
-      "avatar-folder writable\n" + edit +
-      "avatar-click Apply\n");
+      "avatar-folder writable\n" +
+      edit + "avatar-click Apply\n");
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
   std::size_t at = 0;

@@ -18,7 +18,9 @@ TEST(VeltHostAvatarGridTest, PickHoverDownloadAndSizes) {
   const std::string folder = pattern;
   VeltHostRun run = runVeltHostScript(
       "avatars-allowed yes\n"
-      "avatar-elements " + folder + "\n"
+      "avatar-elements " +
+      folder +
+      "\n"
       "effects-window show\n"
       "effects-click Avatars LN_Human_Avatar_Create_Your_Avatar_351270\n"
       "default-parts-downloaded 1\n"

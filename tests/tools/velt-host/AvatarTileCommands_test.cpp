@@ -17,24 +17,26 @@ TEST(VeltHostAvatarTilesTest, MenuMaskAndWebSettings) {
   ASSERT_NE(::mkdtemp(home), nullptr);
   VeltHostRun run = runVeltHostScript(
       "init\nstartup\n"
-      "home " + std::string(home) + "\n"
-      "avatars-allowed yes\n"
-      "avatars-offer cartoon 1:1\n"
-      "effects-window show\n"
-      "avatar-hover cartoon avatar 1\n"
-      "avatar-menu cartoon avatar 1\n"
-      "menu-choose LN_Human_Avatar_Duplicate_351270\n"
-      "avatar-menu cartoon avatar 2\n"
-      "meeting-video on\n"
-      "menu-choose Delete\n"
-      "web-settings\n"
-      "effects-embed\n"
-      "editor open\n"
-      "mask\n"
-      "mask-key w\n"
-      "mask-key cmd-w\n"
-      "editor close\n"
-      "mask\n",
+      "home " +
+          std::string(home) +
+          "\n"
+          "avatars-allowed yes\n"
+          "avatars-offer cartoon 1:1\n"
+          "effects-window show\n"
+          "avatar-hover cartoon avatar 1\n"
+          "avatar-menu cartoon avatar 1\n"
+          "menu-choose LN_Human_Avatar_Duplicate_351270\n"
+          "avatar-menu cartoon avatar 2\n"
+          "meeting-video on\n"
+          "menu-choose Delete\n"
+          "web-settings\n"
+          "effects-embed\n"
+          "editor open\n"
+          "mask\n"
+          "mask-key w\n"
+          "mask-key cmd-w\n"
+          "editor close\n"
+          "mask\n",
       {}, "--process meeting --alone");
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
@@ -58,7 +60,8 @@ TEST(VeltHostAvatarTilesTest, MenuMaskAndWebSettings) {
   EXPECT_EQ(after.find("confirmation"), std::string::npos);
   EXPECT_NE(run.output.find("> mask\n  no mask\n"), std::string::npos);
   // The copy's drawn thumbnail went to the avatar folder of that home.
-  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(home) / "Library/Application Support/Velt/data/Custom3DAvatar"));
+  EXPECT_TRUE(
+      std::filesystem::exists(std::filesystem::path(home) / "Library/Application Support/Velt/data/Custom3DAvatar"));
   std::filesystem::remove_all(home);
 }
 
@@ -71,7 +74,9 @@ TEST(VeltHostAvatarTilesTest, MainProcessTilesWorkOverTheSettingsService) {
   ASSERT_NE(::mkdtemp(home), nullptr);
   VeltHostRun run = runVeltHostScript(
       "init\nstartup\n"
-      "home " + std::string(home) + "\n"
+      "home " +
+      std::string(home) +
+      "\n"
       "account velt-domain example.test\n"
       "avatars-allowed yes\n"
       "avatars-offer cartoon 1:1 1:2\n"
@@ -93,21 +98,22 @@ TEST(VeltHostAvatarTilesTest, MainProcessTilesWorkOverTheSettingsService) {
   const char* expected[] = {
       "    cartoon \"cartoon avatar 3\" editable data-missing\n",
       "    cartoon \"cartoon avatar 2\" selected applied editable\n",
-      "> menu-choose Delete\n  confirmation \"LN_Setting_Dele_Avatar_VideoOnContent_568691\", attached to the page's window\n",
+      "> menu-choose Delete\n  confirmation \"LN_Setting_Dele_Avatar_VideoOnContent_568691\", attached to the page's "
+      "window\n",
       "> alert-click LN_Setting_Dele_Avatar_Confirm_483021\n  no confirmation\n",
       "    none \"LN_None_75803\" selected applied\n",
       "> web-settings\n  asked OpenWebPage 4\n  \"Noti_Open_Browser\" posted 1 time(s)\n",
       "  signed-out card \"LN_Gated_Avatar_Title_553850\": \"LN_Gated_Avatar_Info_553850\", link "
       "\"LN_SettingsLearnMore_167323\", sign in shown no\n",
-      "> learn-more\n  opened https://example.test/support/hc/en-us/articles/4642184011917-Using-Avatars-in-meetings-and-webinars\n",
+      "> learn-more\n  opened "
+      "https://example.test/support/hc/en-us/articles/4642184011917-Using-Avatars-in-meetings-and-webinars\n",
   };
   for (const char* fragment : expected) EXPECT_NE(run.output.find(fragment), std::string::npos) << fragment;
   // The copy's thumbnail, drawn from the look, is a PNG in that home.
   const auto folder = std::filesystem::path(home) / "Library/Application Support/Velt/data/Custom3DAvatar";
   ASSERT_TRUE(std::filesystem::is_directory(folder));
   std::size_t pngs = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    pngs += entry.path().extension() == ".png";
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) pngs += entry.path().extension() == ".png";
   EXPECT_EQ(pngs, 1u);
   std::filesystem::remove_all(home);
 }

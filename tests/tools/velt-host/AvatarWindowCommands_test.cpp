@@ -15,21 +15,22 @@ TEST(VeltHostAvatarWindowTest, StripPromptAndApply) {
   char pattern[] = "/tmp/velt-elements-XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
   const std::string folder = pattern;
-  VeltHostRun run = runVeltHostScript(
-      "avatar-elements " + folder + "\n"
-      "editor window 3\n"
-      "editor tabs Skin, Face*, Hair, Hair colour, Eyes, Eyebrows, Nose, Mouth, Ears, Beard\n"
-      "editor items elements 2\n"
-      "editor arrow right\n"
-      "editor key right\n"
-      "editor changes yes\n"
-      "editor cancel\n"
-      "editor prompt keep\n"
-      "editor key escape\n"
-      "editor prompt exit\n"
-      "editor apply\n"
-      "editor apply\n"
-      "editor window close\n");
+  VeltHostRun run =
+      runVeltHostScript("avatar-elements " + folder +
+                        "\n"
+                        "editor window 3\n"
+                        "editor tabs Skin, Face*, Hair, Hair colour, Eyes, Eyebrows, Nose, Mouth, Ears, Beard\n"
+                        "editor items elements 2\n"
+                        "editor arrow right\n"
+                        "editor key right\n"
+                        "editor changes yes\n"
+                        "editor cancel\n"
+                        "editor prompt keep\n"
+                        "editor key escape\n"
+                        "editor prompt exit\n"
+                        "editor apply\n"
+                        "editor apply\n"
+                        "editor window close\n");
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
   SCOPED_TRACE(run.output);
@@ -81,13 +82,15 @@ TEST(VeltHostAvatarWindowTest, OverThePageWindowInAMeeting) {
   const std::string folder = pattern;
   VeltHostRun run = runVeltHostScript(
       "avatars-allowed yes\n"
-      "avatar-elements " + folder + "\n"
-      "effects-window show\n"
-      "editor window 2\n"
-      "editor tabs Skin*, Hair\n"
-      "editor items elements 2\n"
-      "effects-click Avatars LN_Human_Avatar_Create_Your_Avatar_351270\n"
-      "editor click Medium\n",
+      "avatar-elements " +
+          folder +
+          "\n"
+          "effects-window show\n"
+          "editor window 2\n"
+          "editor tabs Skin*, Hair\n"
+          "editor items elements 2\n"
+          "effects-click Avatars LN_Human_Avatar_Create_Your_Avatar_351270\n"
+          "editor click Medium\n",
       {}, "--process meeting --alone");
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);

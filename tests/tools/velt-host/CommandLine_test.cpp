@@ -43,6 +43,6 @@ TEST(VeltHostCommandLineTest, VersionAndHelp) {
 
   auto help = runVeltHostArguments("--help");
   EXPECT_EQ(help.exitCode, 0);
-  expectInOrder(help.output, {"usage: velt-host [--tour | --script FILE]", "Commands, one per line",
-                              "  help [command]", "  show <tab-id> [deeplink]", "  advance <seconds>"});
+  expectInOrder(help.output, {"usage: velt-host [--tour | --script FILE]", "Commands, one per line", "  help [command]",
+                              "  show <tab-id> [deeplink]", "  advance <seconds>"});
 }

@@ -41,8 +41,10 @@ TEST(VeltHostCreateBackgroundTest, QuestionSearchAndTheCreateFlow) {
       "\"LN_Setting_Auto_Framing_923864 (LN_Appearance_643379)\" tab 6 to bottom\n",
       "  tab types [5,6,1], highlighted \"\"\n",
       "  page scene 2, 1 create-background requests\n",
-      "> ai-page\n  create-background flow shown\n  AI image page waiting, app id \"\", type 1, 0 fire(s), web view none\n",
-      "> ai-page\n  create-background flow shown\n  AI image page loading, app id \"ai-app\", type 1, 1 fire(s), web view shown\n",
+      "> ai-page\n  create-background flow shown\n  AI image page waiting, app id \"\", type 1, 0 fire(s), web view "
+      "none\n",
+      "> ai-page\n  create-background flow shown\n  AI image page loading, app id \"ai-app\", type 1, 1 fire(s), web "
+      "view shown\n",
       // Header names only.
       "  load https://apps.example/ai headers [\"X-Vapp-Token\"]\n",
       "> web-nav finish\n  create-background flow shown\n  AI image page shown,",

@@ -8,18 +8,18 @@
 // off, the requests kept; with it on the window floats, the engine is made
 // and the certificate viewer's test button reaches it.
 TEST(VeltHostDiagnosticsTest, SettingWindowRequestsAndEngine) {
-  VeltHostRun run = runVeltHostScript(afterStartUp(
-      "diagnostics-open\n"
-      "data-viewer\n"
-      "cert-test https://h.example\n"
-      "diagnostics on\n"
-      "diagnostics-open hotkey\n"
-      "test-meeting\n"
-      "engine-cert\n"
-      "cert-trust\n"
-      "engine-cert\n"
-      "engine-post {\"a\":1}\n"
-      "diagnostics\n"));
+  VeltHostRun run =
+      runVeltHostScript(afterStartUp("diagnostics-open\n"
+                                     "data-viewer\n"
+                                     "cert-test https://h.example\n"
+                                     "diagnostics on\n"
+                                     "diagnostics-open hotkey\n"
+                                     "test-meeting\n"
+                                     "engine-cert\n"
+                                     "cert-trust\n"
+                                     "engine-cert\n"
+                                     "engine-post {\"a\":1}\n"
+                                     "diagnostics\n"));
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
   const char* expected[] = {
@@ -62,24 +62,24 @@ TEST(VeltHostDiagnosticsTest, ComponentDownloadLoadsThePage) {
                                                    "diagnostics-open\n"
                                                    "download 3\n"
                                                    "diagnostics\n"
-                                                   "web-nav finish " + page + "\n"
+                                                   "web-nav finish " +
+                                                   page +
+                                                   "\n"
                                                    "download-finished 3 1 2\n"
                                                    "web-pages\n"
                                                    "download-finished 3 1 0\n"
                                                    "web-pages\n"));
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
-  expectInOrder(run.output, {"> diagnostics-open\n  diagnostics on, engine ready, component installed yes, "
-                             "components folder (none)\n",
-                             "  page (none)\n",
-                             "> download 3\n",
-                             "  finished: result 1 reason 0\n",
-                             "Notification diagnostic bundle installed",
-                             "> diagnostics\n  diagnostics on, engine ready, component installed yes, components folder " +
-                                 folder + "\n",
-                             "  page " + page + "\n",
-                             "> download-finished 3 1 2\n> web-pages\n  web view 1: type 0, module 26, \"\"\n    url " +
-                                 page + ", idle",
-                             "> download-finished 3 1 0\n",
-                             "> web-pages\n  web view 1: type 0, module 26, \"\"\n    url " + page + ", loading"});
+  expectInOrder(
+      run.output,
+      {"> diagnostics-open\n  diagnostics on, engine ready, component installed yes, "
+       "components folder (none)\n",
+       "  page (none)\n", "> download 3\n", "  finished: result 1 reason 0\n",
+       "Notification diagnostic bundle installed",
+       "> diagnostics\n  diagnostics on, engine ready, component installed yes, components folder " + folder + "\n",
+       "  page " + page + "\n",
+       "> download-finished 3 1 2\n> web-pages\n  web view 1: type 0, module 26, \"\"\n    url " + page + ", idle",
+       "> download-finished 3 1 0\n",
+       "> web-pages\n  web view 1: type 0, module 26, \"\"\n    url " + page + ", loading"});
 }

@@ -65,7 +65,8 @@ TEST(VeltHostDownloadTest, LanguagePacksAndSpeechModelsNeedAComponentServer) {
   VeltHostRun run = runVeltHostScript(applicationSupportLine(dir / "support") + "language-pack de\nspeech-models en\n");
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);
-  const std::string noServer = "  no component server is set (component-server <url>): nothing would answer the checks\n";
+  const std::string noServer =
+      "  no component server is set (component-server <url>): nothing would answer the checks\n";
   expectInOrder(run.output, {"> language-pack de\n" + noServer, "> speech-models en\n" + noServer});
 }
 
@@ -81,8 +82,7 @@ TEST(VeltHostDownloadTest, SpeechModelsAreFetchedByName) {
   serveZipOf(server, "/en.zip", dir / "build");
   auto support = dir / "support";
   VeltHostRun run = runVeltHostScript(applicationSupportLine(support) + signingKeyLine(dir / "key.pem") +
-                                      componentServerLine(server) +
-                                      "speech-models en fr\n");
+                                      componentServerLine(server) + "speech-models en fr\n");
   SCOPED_TRACE(run.output);
   EXPECT_NE(run.output.find("  model finished: result 1 reason 0\n"), std::string::npos);
   EXPECT_NE(run.output.find("  model finished: result 0 reason 0\n"), std::string::npos);
@@ -134,9 +134,10 @@ TEST(VeltHostDownloadTest, LanguagePacksAndTheInterFont) {
   ASSERT_TRUE(signWithNewKey(dir / "de/i18n_de.bundle", dir / "key.pem"));
   serveZipOf(server, "/i18n_de.zip", dir / "de");
   const fs::path fonts = "/usr/share/fonts/truetype/dejavu";
-  server.serve("/interfont.zip",
-               makeZip({{"interfont.bundle/Contents/Resources/inter.ttf", readFile(fonts / "DejaVuSans.ttf")},
-                        {"interfont.bundle/Contents/Resources/inter_italic.ttf", readFile(fonts / "DejaVuSans-Bold.ttf")}}));
+  server.serve(
+      "/interfont.zip",
+      makeZip({{"interfont.bundle/Contents/Resources/inter.ttf", readFile(fonts / "DejaVuSans.ttf")},
+               {"interfont.bundle/Contents/Resources/inter_italic.ttf", readFile(fonts / "DejaVuSans-Bold.ttf")}}));
   auto support = dir / "support";
   VeltHostRun run = runVeltHostScript(applicationSupportLine(support) + signingKeyLine(dir / "key.pem") +
                                       componentServerLine(server) +
@@ -145,7 +146,8 @@ TEST(VeltHostDownloadTest, LanguagePacksAndTheInterFont) {
                                       "language-pack fr\n"
                                       "languages\n"
                                       "interfont\n"
-                                      "interfont-address " + server.url("/interfont.zip") + "\n" +
+                                      "interfont-address " +
+                                      server.url("/interfont.zip") + "\n" +
                                       "interfont\n"
                                       "interfont\n");
   SCOPED_TRACE(run.output);
@@ -186,8 +188,8 @@ TEST(VeltHostDownloadTest, RingtoneBundleIsCheckedDownloadedAndListed) {
   VeltHostRun run = runVeltHostScript(afterStartUp(applicationSupportLine(support) + signingKeyLine(dir / "key.pem") +
                                                    "ringtones\n"
                                                    "reachability on\n"
-                                                   "ringtone-offer 3.0 " + (dir / "ringtone.zip").string() + "\n" +
-                                                   "ringtone-check\n"));
+                                                   "ringtone-offer 3.0 " +
+                                                   (dir / "ringtone.zip").string() + "\n" + "ringtone-check\n"));
   SCOPED_TRACE(run.output);
   auto resources = (support / "Plugins/Frameworks/RingtoneRes.bundle/Contents/Resources").string();
   const std::string expected[] = {

@@ -46,13 +46,13 @@ TEST(VeltHostEffectsTest, PublishedImmersiveValueChangesTheAnswer) {
   EXPECT_NE(run.output.find("page scene 2 on screen, tab 0, 3 reloads"), std::string::npos);
 }
 
-
 // An app hands in an image, the grid shows it applied, and the user deletes it.
 TEST(VeltHostEffectsTest, AnAppsImageIsAddedShownAndDeleted) {
   ScratchFolder dir;
   auto path = dir / "velt-host-vb.png";
   ASSERT_TRUE(ImageIOWritePNG(ImageIOBitmap{320, 180, std::vector<std::uint8_t>(320 * 180 * 4, 60)}, path.string()));
-  VeltHostRun run = runVeltHostScript("vapp-vb " + path.string() + " Sunset ev1\n"
+  VeltHostRun run = runVeltHostScript("vapp-vb " + path.string() +
+                                      " Sunset ev1\n"
                                       "vapp-vb /etc/hostname Note ev2\n"
                                       "effects-backgrounds\n"
                                       "effects-delete Sunset\n"
@@ -72,32 +72,38 @@ TEST(VeltHostEffectsTest, AddingAnImageFromThePage) {
   ScratchFolder dir;
   auto path = dir / "velt-host-page.png";
   ASSERT_TRUE(ImageIOWritePNG(ImageIOBitmap{320, 180, std::vector<std::uint8_t>(320 * 180 * 4, 60)}, path.string()));
-  VeltHostRun run = runVeltHostScript("effects-answer IsVideoVirtualBkgndEnabled 1\n"
-                                      "effects-answer IsAddVirtualBkgndVisible 1\n"
-                                      "effects-answer IsAddVirtualBkgndEnabled 1\n"
-                                      "effects-answer IsSupportSmartVirtualBackground 1\n"
-                                      "effects-page\n"
-                                      "effects-click Backgrounds Add\n"
-                                      "open-panel choose " + path.string() + "\n"
-                                      "effects-page\n");
+  VeltHostRun run = runVeltHostScript(
+      "effects-answer IsVideoVirtualBkgndEnabled 1\n"
+      "effects-answer IsAddVirtualBkgndVisible 1\n"
+      "effects-answer IsAddVirtualBkgndEnabled 1\n"
+      "effects-answer IsSupportSmartVirtualBackground 1\n"
+      "effects-page\n"
+      "effects-click Backgrounds Add\n"
+      "open-panel choose " +
+      path.string() +
+      "\n"
+      "effects-page\n");
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
   EXPECT_NE(run.output.find("  section Backgrounds \"LN_Backgrounds_770243\", footer 40.0\n"
                             "    none \"LN_None_75803\" selected (1 of 2)\n"),
             std::string::npos);
   auto stem = path.stem().string();
-  EXPECT_NE(run.output.find("    image \"" + stem + "\" selected reads \"LN_Backgrounds_770243, " + stem + "\" (3 of 3)"),
-            std::string::npos);
+  EXPECT_NE(
+      run.output.find("    image \"" + stem + "\" selected reads \"LN_Backgrounds_770243, " + stem + "\" (3 of 3)"),
+      std::string::npos);
 
   // A script that ends while the picture is still read on a worker: velt-host
   // lets the worker and what it posts to the main queue finish before it
   // tears down, and exits cleanly.
-  VeltHostRun ended = runVeltHostScript("effects-answer IsVideoVirtualBkgndEnabled 1\n"
-                                        "effects-answer IsAddVirtualBkgndVisible 1\n"
-                                        "effects-answer IsAddVirtualBkgndEnabled 1\n"
-                                        "effects-page\n"
-                                        "effects-click Backgrounds Add\n"
-                                        "open-panel choose " + path.string() + "\n");
+  VeltHostRun ended = runVeltHostScript(
+      "effects-answer IsVideoVirtualBkgndEnabled 1\n"
+      "effects-answer IsAddVirtualBkgndVisible 1\n"
+      "effects-answer IsAddVirtualBkgndEnabled 1\n"
+      "effects-page\n"
+      "effects-click Backgrounds Add\n"
+      "open-panel choose " +
+      path.string() + "\n");
   SCOPED_TRACE(ended.output);
   EXPECT_TRUE(ended.exitedCleanly);
 }

@@ -20,8 +20,8 @@ std::string alike(const std::string& output) {
     if (line.rfind("  log: ", 0) == 0 || line.rfind("  bus fromPT: meeting/video/restart-after-vb-setting", 0) == 0)
       continue;
     line = std::regex_replace(line, std::regex("VLSTVirtualEffectsViewController"), "VLVirtualEffectsViewController");
-    line = std::regex_replace(line, std::regex("the settings service's user flags|the meeting context's first-time flags"),
-                              "flags");
+    line = std::regex_replace(
+        line, std::regex("the settings service's user flags|the meeting context's first-time flags"), "flags");
     line = std::regex_replace(line, std::regex(", type [01], "), ", type ?, ");
     kept += line + "\n";
   }

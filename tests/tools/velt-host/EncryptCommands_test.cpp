@@ -10,19 +10,19 @@ namespace {
 // by someone else brings it, the start resumes, the service answers the
 // start and the provisioning check, and log-out releases the manager.
 TEST(VeltHostEncryptTest, AStartWaitsForTheBundleAndLogOutReleasesTheManager) {
-  VeltHostRun run = runVeltHostScript(afterStartUp(
-      "kb-bundle missing\n"
-      "e2ee-voicemail on\n"
-      "e2ee-config 4 1\n"
-      "e2ee\n"
-      "kb-bundle in-app\n"
-      "download-finished 3 1 2\n"
-      "download-finished 3 1 0\n"
-      "e2ee\n"
-      "e2ee-config 4 1\n"
-      "kb-calls\n"
-      "signout\n"
-      "e2ee\n"));
+  VeltHostRun run =
+      runVeltHostScript(afterStartUp("kb-bundle missing\n"
+                                     "e2ee-voicemail on\n"
+                                     "e2ee-config 4 1\n"
+                                     "e2ee\n"
+                                     "kb-bundle in-app\n"
+                                     "download-finished 3 1 2\n"
+                                     "download-finished 3 1 0\n"
+                                     "e2ee\n"
+                                     "e2ee-config 4 1\n"
+                                     "kb-calls\n"
+                                     "signout\n"
+                                     "e2ee\n"));
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
   const char* expected[] = {
@@ -54,14 +54,14 @@ TEST(VeltHostEncryptTest, ASignOutBeforeStartUpSaysTheModuleWasNotStarted) {
 }
 
 TEST(VeltHostEncryptTest, EscrowLoadHeldAnswersAndTheAccountPage) {
-  VeltHostRun run = runVeltHostScript(afterStartUp(
-      "kb-bundle in-app\n"
-      "e2ee-start 0 0 escrow\n"
-      "kb-calls\n"
-      "e2ee-voicemail off\n"
-      "kb-service hold\n"
-      "kb-answer VLEncryptRequestID_9 ok\n"
-      "notification-click\n"));
+  VeltHostRun run =
+      runVeltHostScript(afterStartUp("kb-bundle in-app\n"
+                                     "e2ee-start 0 0 escrow\n"
+                                     "kb-calls\n"
+                                     "e2ee-voicemail off\n"
+                                     "kb-service hold\n"
+                                     "kb-answer VLEncryptRequestID_9 ok\n"
+                                     "notification-click\n"));
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);  // the last two have nothing to act on
   const char* expected[] = {
@@ -82,26 +82,25 @@ namespace {
 // them: windows on the main application, the decryption alert answered,
 // download toasts and their folder, the sign-out.
 TEST(VeltHostEncryptTest, NoticesPromptsToastsAndTheAlert) {
-  VeltHostRun run = runVeltHostScript(afterEncryptionReady(
-      "",
-      "kb-notify changed\n"
-      "e2ee-windows\n"
-      "kb-notify dismiss 99\n"
-      "e2ee-windows\n"
-      "escrow-enable\n"
-      "escrow-prompt 5\n"
-      "e2ee-windows\n"
-      "escrow-prompt 3\n"
-      "alert\n"
-      "alert-click Confirm\n"
-      "alert\n"
-      "kb-calls\n"
-      "escrow-voicemail start\n"
-      "escrow-voicemail finished /\n"
-      "toasts\n"
-      "toast-action 1\n"
-      "escrow-voicemail url\n"
-      "kb-notify logout someone\n"));
+  VeltHostRun run = runVeltHostScript(afterEncryptionReady("",
+                                                           "kb-notify changed\n"
+                                                           "e2ee-windows\n"
+                                                           "kb-notify dismiss 99\n"
+                                                           "e2ee-windows\n"
+                                                           "escrow-enable\n"
+                                                           "escrow-prompt 5\n"
+                                                           "e2ee-windows\n"
+                                                           "escrow-prompt 3\n"
+                                                           "alert\n"
+                                                           "alert-click Confirm\n"
+                                                           "alert\n"
+                                                           "kb-calls\n"
+                                                           "escrow-voicemail start\n"
+                                                           "escrow-voicemail finished /\n"
+                                                           "toasts\n"
+                                                           "toast-action 1\n"
+                                                           "escrow-voicemail url\n"
+                                                           "kb-notify logout someone\n"));
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
   const char* expected[] = {
@@ -130,21 +129,21 @@ TEST(VeltHostEncryptTest, NoticesPromptsToastsAndTheAlert) {
 namespace {
 
 TEST(VeltHostEncryptTest, TheOutlineOpensTogglesAndWalks) {
-  VeltHostRun run = runVeltHostScript(afterEncryptionReady(
-      "reviews.json",
-      "e2ee-outline 2\n"
-      "e2ee-outline-tick 2\n"
-      "e2ee-outline-click 1\n"
-      "e2ee-outline-key down\n"
-      "e2ee-outline-key space\n"
-      "e2ee-outline-tick 1\n"));
+  VeltHostRun run = runVeltHostScript(afterEncryptionReady("reviews.json",
+                                                           "e2ee-outline 2\n"
+                                                           "e2ee-outline-tick 2\n"
+                                                           "e2ee-outline-click 1\n"
+                                                           "e2ee-outline-key down\n"
+                                                           "e2ee-outline-key space\n"
+                                                           "e2ee-outline-tick 1\n"));
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);  // the last tick has no check box
   const char* expected[] = {
       "  1   [open] LN_Review_Activity_506188\n  2     New tablet — Added 2024-05-29 (ticked) icon at 28\n",
       "  7     Idle phone —  icon at 2, struck through\n",
       "  unticked: none; height 652\n",
-      "> e2ee-outline-tick 2\n  1   [open] LN_Review_Activity_506188\n  2     New tablet — Added 2024-05-29 (unticked) icon at 28\n",
+      "> e2ee-outline-tick 2\n  1   [open] LN_Review_Activity_506188\n  2     New tablet — Added 2024-05-29 (unticked) "
+      "icon at 28\n",
       "  unticked: dev-new; height 652\n",
       "> e2ee-outline-click 1\n  1   [closed] LN_Review_Activity_506188\n",
       "  unticked: dev-new; height 388\n",
@@ -159,19 +158,19 @@ TEST(VeltHostEncryptTest, TheOutlineOpensTogglesAndWalks) {
 // confirm, then a typed and pasted key. Only lengths of the key show, in the
 // state and in the log lines.
 TEST(VeltHostEncryptTest, TheKeyPanelShowsOnlyLengthsOfTheKey) {
-  auto run = runVeltHostScript(afterStartUp(
-      "key-panel show\n"
-      "key-generated\n"
-      "key-copy\n"
-      "key-confirm\n"
-      "key-panel input\n"
-      "key-type 1 QZQZXWXW\n"
-      "key-paste 3 QZQZ-XWXW QZQZ-VW\n"
-      "key-state\n"
-      "key-paste 7 VWVWQZQZ\n"
-      "key-confirm\n"
-      "key-cancel\n"
-      "key-cancel\n"));
+  auto run =
+      runVeltHostScript(afterStartUp("key-panel show\n"
+                                     "key-generated\n"
+                                     "key-copy\n"
+                                     "key-confirm\n"
+                                     "key-panel input\n"
+                                     "key-type 1 QZQZXWXW\n"
+                                     "key-paste 3 QZQZ-XWXW QZQZ-VW\n"
+                                     "key-state\n"
+                                     "key-paste 7 VWVWQZQZ\n"
+                                     "key-confirm\n"
+                                     "key-cancel\n"
+                                     "key-cancel\n"));
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);  // the last Cancel has no panel
   const char* expected[] = {
@@ -181,7 +180,8 @@ TEST(VeltHostEncryptTest, TheKeyPanelShowsOnlyLengthsOfTheKey) {
       "> key-generated\n  mode show: LN_New_Key_506188 — LN_New_Key_Detail_506188\n"
       "  cancel hidden, confirm [LN_Saved_BackupKey_506188], copy shown\n"
       "  groups 4 4 4 4 4 4 4 4 (lengths); focus none; complete; pasteboard empty\n",
-      "> key-copy\n", "pasteboard 39 characters\n> key-confirm\n",
+      "> key-copy\n",
+      "pasteboard 39 characters\n> key-confirm\n",
       "  cancel hidden, confirm shown loading, copy shown\n",
       "> key-panel input\n  mode input: LN_Enter_BackupKey_506188 — LN_Input_Key_Content_577194 LN_Email_386882\n"
       "  cancel [Cancel], confirm [Next] disabled, copy hidden\n"

@@ -10,18 +10,17 @@ namespace {
 // unreviewed identity's more-info header offers a key, and Escape closes
 // the window with the panel emptied.
 TEST(VeltHostEncryptWindowTest, TheBaseWindowsBarPanelsAndEscape) {
-  VeltHostRun run = runVeltHostScript(afterEncryptionReady(
-      "reviews.json",
-      "e2ee-outline 2\n"
-      "e2ee-tick 2\n"
-      "e2ee-tick 2\n"
-      "e2ee-more-info 4\n"
-      "e2ee-add-key\n"
-      "key-state\n"
-      "e2ee-tree\n"
-      "e2ee-key escape\n"
-      "key-state\n"
-      "e2ee-click save\n"));
+  VeltHostRun run = runVeltHostScript(afterEncryptionReady("reviews.json",
+                                                           "e2ee-outline 2\n"
+                                                           "e2ee-tick 2\n"
+                                                           "e2ee-tick 2\n"
+                                                           "e2ee-more-info 4\n"
+                                                           "e2ee-add-key\n"
+                                                           "key-state\n"
+                                                           "e2ee-tree\n"
+                                                           "e2ee-key escape\n"
+                                                           "key-state\n"
+                                                           "e2ee-click save\n"));
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);  // nothing is left to press Save on
   const char* expected[] = {
@@ -31,7 +30,8 @@ TEST(VeltHostEncryptWindowTest, TheBaseWindowsBarPanelsAndEscape) {
       "  buttons [Cancel] [LN_Enter_Key_506188] [LN_Add_Key_506188] [Save]\n",
       "  slot: more-info panel\n  header: LN_Add_BackupKey_809581 — LN_Add_BackupKey_Desc_809581  [add key]\n"
       "  row LN_Info_506188:  (80 high)\n  row : ada@new.example.com (68 high)\n",
-      "> e2ee-add-key\n", "  slot: key panel\n",
+      "> e2ee-add-key\n",
+      "  slot: key panel\n",
       "> key-state\n  mode show: LN_New_Key_506188 — LN_New_Key_Detail_506188\n",
       "VLIMTrackingScrollView (0, 0, 600, 430)\n",
       "  VLEncryptButtonsView (0, 430, 600, 70)\n",
@@ -48,29 +48,29 @@ TEST(VeltHostEncryptWindowTest, TheBaseWindowsBarPanelsAndEscape) {
 // approving from a typed backup key. No printed line holds a character
 // group of the key.
 TEST(VeltHostEncryptWindowTest, ProvisionReviewAndEnterAKey) {
-  VeltHostRun run = runVeltHostScript(afterEncryptionReady(
-      "first-device.json",
-      "e2ee-window\n"
-      "e2ee-click save\n"
-      "kb-account reviews.json\n"
-      "kb-notify changed\n"
-      "e2ee-tick 2\n"
-      "e2ee-click save\n"
-      "alert\n"
-      "alert-click Confirm\n"
-      "kb-account backup-key.json\n"
-      "e2ee-open-settings\n"
-      "e2ee-click enter\n"
-      "key-type 1 QZQZXWXWQZQZXWXWQZQZXWXWQZQZXWXW\n"
-      "key-confirm\n"
-      "e2ee-tree settings\n"
-      "e2ee-click save\n"
-      "e2ee-windows\n"
-      "kb-calls\n"));
+  VeltHostRun run = runVeltHostScript(afterEncryptionReady("first-device.json",
+                                                           "e2ee-window\n"
+                                                           "e2ee-click save\n"
+                                                           "kb-account reviews.json\n"
+                                                           "kb-notify changed\n"
+                                                           "e2ee-tick 2\n"
+                                                           "e2ee-click save\n"
+                                                           "alert\n"
+                                                           "alert-click Confirm\n"
+                                                           "kb-account backup-key.json\n"
+                                                           "e2ee-open-settings\n"
+                                                           "e2ee-click enter\n"
+                                                           "key-type 1 QZQZXWXWQZQZXWXWQZQZXWXWQZQZXWXW\n"
+                                                           "key-confirm\n"
+                                                           "e2ee-tree settings\n"
+                                                           "e2ee-click save\n"
+                                                           "e2ee-windows\n"
+                                                           "kb-calls\n"));
   SCOPED_TRACE(run.output);
   EXPECT_TRUE(run.exitedCleanly);
   const char* expected[] = {
-      "> e2ee-window\n  window shown, type 1: LN_Devices_Activity_506188 — LN_Provision_First_Detail_577194 LN_Voicemail_386882 LN_Devices_SignOn_577194 LN_Voicemail_386882\n"
+      "> e2ee-window\n  window shown, type 1: LN_Devices_Activity_506188 — LN_Provision_First_Detail_577194 "
+      "LN_Voicemail_386882 LN_Devices_SignOn_577194 LN_Voicemail_386882\n"
       "  buttons [Save]\n",
       "> e2ee-click save\n  window closed, type 1:",
       "  phone module: this device is provisioned\n",

@@ -38,7 +38,8 @@ TEST(VeltHostFiltersTest, FilterPickConsentAndAlerts) {
       "> alert-escape\n",
       "  alert modelDownloading: LN_AI_Avatar_VideoModel_Downloading_Title_1107967 [\"Close\"]\n",
       "VideoModelDownloading Close button click (PT)",
-      "> service-event OnThumbError /tmp/clip.mp4 7 99\n  kVLVBVideoNote {\"VideoError\":7,\"kVLVBThumbError\":\"/tmp/clip.mp4\"}\n",
+      "> service-event OnThumbError /tmp/clip.mp4 7 99\n  kVLVBVideoNote "
+      "{\"VideoError\":7,\"kVLVBThumbError\":\"/tmp/clip.mp4\"}\n",
       // The applied filter needs the component now missing.
       "the media-processing component is missing: the page offers prompt kind 3\n",
   };

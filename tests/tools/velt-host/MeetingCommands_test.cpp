@@ -28,20 +28,24 @@ TEST(VeltHostMeetingTest, TheWallpaperWindowTheAppsPlatformAndTheHandGestureProm
   expectIn(out, "  reported: download harbor 1\n");
   expectIn(out, "transparency hidden checked 0, content mode 2\n");  // reloaded with layout 2
   expectIn(out, "> gallery-close\n  window \"LN_Tapestry_Personal_Wallpaper_Title_725385\": closed");
-  expectIn(out, "> apps-event rename polls Voting\n  app notes \"Notes\" auto-open 0, icon vapp_logo_velt.png\n"
-                "  app polls \"Voting\" auto-open 0, icon polls.png\n");
+  expectIn(out,
+           "> apps-event rename polls Voting\n  app notes \"Notes\" auto-open 0, icon vapp_logo_velt.png\n"
+           "  app polls \"Voting\" auto-open 0, icon polls.png\n");
   expectIn(out, "> apps-event type notes 2\n  app notes \"Notes\" auto-open 2");
   expectIn(out, "  polls \"Polls\" auto-open 3\n");
   expectIn(out, "  keep apps open: yes\n");
-  expectIn(out, "  asked: requestConfRealOpenedAppIds\n  asked: setAutoOpenAppInfo polls 3\n  asked: setKeepAppsOpenSetting 1\n");
+  expectIn(
+      out,
+      "  asked: requestConfRealOpenedAppIds\n  asked: setAutoOpenAppInfo polls 3\n  asked: setKeepAppsOpenSetting 1\n");
   expectIn(out, "    appsLimitTip: true\n");
   expectIn(out, "    handGestureCapture: true\n");
   expectIn(out, "    personalWallpaperSet: true\n");
   expectIn(out, "thumbs/harbor.png\"\n");
   // The unmute dialog over the window, laid out with it (its title once
   // printed the frame it kept before layout, 0, 0, 400, 32).
-  expectIn(out, "\nalert view:\nVLBaseView (0, 0, 590, 490)\n"
-                "  VLLabel (32, 32, 526, 32) text=\"LN_Audio_Privacy_Title_169862\"\n");
+  expectIn(out,
+           "\nalert view:\nVLBaseView (0, 0, 590, 490)\n"
+           "  VLLabel (32, 32, 526, 32) text=\"LN_Audio_Privacy_Title_169862\"\n");
 }
 
 // The simulated host's files live in a folder of the run's own, gone when the

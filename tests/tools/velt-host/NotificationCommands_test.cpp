@@ -10,9 +10,9 @@ namespace {
 // panel events to the helper, the calling module and the workspace; the
 // phone module's posts reach it; the model prints by its short name.
 TEST(VeltHostNotificationTest, PanelEventsReachTheHostsServices) {
-  VeltHostRun run = runVeltHostScript(afterStartUp(
-      "register-tab notification\ntabs\n"
-      "event 228 0\nevent 233 no\nevent 222\nevent 240\nphone-event call-queue\nstate notification\n"));
+  VeltHostRun run = runVeltHostScript(
+      afterStartUp("register-tab notification\ntabs\n"
+                   "event 228 0\nevent 233 no\nevent 222\nevent 240\nphone-event call-queue\nstate notification\n"));
   SCOPED_TRACE(run.output);
   const std::string expected[] = {
       "LN_VUIST_Notifications_A_Sounds_819462  (hidden)\n",

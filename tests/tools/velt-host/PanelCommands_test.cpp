@@ -27,14 +27,18 @@ TEST(VeltHostPanelTest, EachPageServesItsControlsAndHostCalls) {
     std::fputs(kSummary, f);
     std::fclose(f);
   }
-  VeltHostRun run = runVeltHostScript(afterStartUp(
-      "signin Ada L\nphone-system cloud-pbx active\n"
-      "show 13\nclick report-window\ncall-summary " + summary + "\nstate statistics\n"
-      "show 7\nclick choose\nopen-panel folder " + folder + "\nopen-panel ok\nclick keep-temp-files yes\n"
-      "state recording\nshow 13\nshow 7\nstate recording\n"
-      "os-version 14.1\nsdk-memory 6074 yes\nshow 8\nstate share\n"
-      "show 11\nclick chat-display-size 3\nclick caption-font-size 24\nclick restore-alerts\ntoasts\n"
-      "click chat-display-size big\n"));
+  VeltHostRun run = runVeltHostScript(
+      afterStartUp("signin Ada L\nphone-system cloud-pbx active\n"
+                   "show 13\nclick report-window\ncall-summary " +
+                   summary +
+                   "\nstate statistics\n"
+                   "show 7\nclick choose\nopen-panel folder " +
+                   folder +
+                   "\nopen-panel ok\nclick keep-temp-files yes\n"
+                   "state recording\nshow 13\nshow 7\nstate recording\n"
+                   "os-version 14.1\nsdk-memory 6074 yes\nshow 8\nstate share\n"
+                   "show 11\nclick chat-display-size 3\nclick caption-font-size 24\nclick restore-alerts\ntoasts\n"
+                   "click chat-display-size big\n"));
   const auto& out = run.output;
   SCOPED_TRACE(out);
   EXPECT_FALSE(run.exitedCleanly);  // the last click's value is no number

@@ -17,7 +17,8 @@ TEST(VeltHostPhotoGeneratedTest, ARefusedPictureThenAChosenImageEndsInTheEditor)
   ImageIOBitmap face{64, 48, std::vector<std::uint8_t>(64 * 48 * 4, 0x80)};
   ASSERT_TRUE(ImageIOWritePNG(face, (folder / "face.png").string()));
   bool clean = false;
-  auto output = runMeetingScript(afterStartUp("home " + (folder / "home").string() + "\n"
+  auto output = runMeetingScript(afterStartUp("home " + (folder / "home").string() +
+                                              "\n"
                                               "avatars-allowed yes\n"
                                               "avatar-elements\n"
                                               "photo-generated on\n"
@@ -31,7 +32,9 @@ TEST(VeltHostPhotoGeneratedTest, ARefusedPictureThenAChosenImageEndsInTheEditor)
                                               "avatar-click Take picture\n"
                                               "avatar-click Use picture\n"
                                               "avatar-click Select image\n"
-                                              "open-panel choose " + (folder / "face.png").string() + "\n"
+                                              "open-panel choose " +
+                                              (folder / "face.png").string() +
+                                              "\n"
                                               "avatar-window\n"
                                               "pg-create ok\n"
                                               "avatar-click Use image\n"
@@ -46,36 +49,44 @@ TEST(VeltHostPhotoGeneratedTest, ARefusedPictureThenAChosenImageEndsInTheEditor)
   SCOPED_TRACE(output);
   EXPECT_TRUE(clean);
   const std::string window = "  avatar window: shown, scene 2, over the page window, key; ";
-  expectInOrder(output, {
-      "    the meeting lists: cam-9 \"Desk Camera\" (current)\n",
-      "> avatar-window\n" + window + "photo-generated screens for avatar -1/-1\n"
-      "  screen: initial\n"
-      "  flags 0, error none\n"
-      "  buttons: LN_Setting_PG_Avatar_Select_image_428912; LN_Setting_PG_Avatar_Build_Avatar_Myself_428912; "
-      "LN_Setting_PG_Avatar_Take_Picture_428912;\n",
-      "> avatar-click Take picture\n" + window + "photo-generated screens for avatar -1/-1\n  screen: picture taken\n",
-      "> avatar-click Use picture\n" + window + "photo-generated screens for avatar -1/-1\n"
-      "  screen: initial\n"
-      "  flags 1, error LN_Setting_PG_Avatar_Error_Face_Need_Visible_428912\n",
-      "  asked to announce LN_Setting_PG_Avatar_Error_Face_Need_Visible_428912 after 1.0 s\n"
-      "  the host received a 496 x 279 picture, not mirrored\n",
-      "> avatar-window\n" + window + "photo-generated screens for avatar -1/-1\n  screen: image selected\n"
-      "  image 64 x 48\n",
-      "> avatar-click Use image\n" + window + "photo-generated screens for avatar -1/-1\n"
-      "  screen: being built, spinner turning\n"
-      "  buttons: LN_Setting_PG_Avatar_Style_Avatar_428912 (disabled);\n"
-      "  announced: LN_Setting_PG_Avatar_Creating_Avatar_428912\n",
-      "  the host received a 64 x 48 picture, as chosen\n",
-      // The avatar made reaches the editor once its data is in.
-      "> avatar-window\n" + window + "cartoon editor for avatar 1/1\n",
-      "> avatar-click Apply\n  no avatar window\n  store: 1/1 (0 parts, thumbnail human_avatar_",
-      "> avatar-window\n" + window + "photo-generated screens for avatar -1/-1\n"
-      "  screen: initial\n"
-      "  flags 2, no-camera panel over the preview, error none\n"
-      "  buttons: LN_Setting_PG_Avatar_Select_image_428912; LN_Setting_PG_Avatar_Build_Avatar_Myself_428912; "
-      "LN_Setting_PG_Avatar_Take_Picture_428912 (disabled);\n",
-      "> avatar-click Close\n  no avatar window\n",
-  });
+  expectInOrder(
+      output,
+      {
+          "    the meeting lists: cam-9 \"Desk Camera\" (current)\n",
+          "> avatar-window\n" + window +
+              "photo-generated screens for avatar -1/-1\n"
+              "  screen: initial\n"
+              "  flags 0, error none\n"
+              "  buttons: LN_Setting_PG_Avatar_Select_image_428912; LN_Setting_PG_Avatar_Build_Avatar_Myself_428912; "
+              "LN_Setting_PG_Avatar_Take_Picture_428912;\n",
+          "> avatar-click Take picture\n" + window +
+              "photo-generated screens for avatar -1/-1\n  screen: picture taken\n",
+          "> avatar-click Use picture\n" + window +
+              "photo-generated screens for avatar -1/-1\n"
+              "  screen: initial\n"
+              "  flags 1, error LN_Setting_PG_Avatar_Error_Face_Need_Visible_428912\n",
+          "  asked to announce LN_Setting_PG_Avatar_Error_Face_Need_Visible_428912 after 1.0 s\n"
+          "  the host received a 496 x 279 picture, not mirrored\n",
+          "> avatar-window\n" + window +
+              "photo-generated screens for avatar -1/-1\n  screen: image selected\n"
+              "  image 64 x 48\n",
+          "> avatar-click Use image\n" + window +
+              "photo-generated screens for avatar -1/-1\n"
+              "  screen: being built, spinner turning\n"
+              "  buttons: LN_Setting_PG_Avatar_Style_Avatar_428912 (disabled);\n"
+              "  announced: LN_Setting_PG_Avatar_Creating_Avatar_428912\n",
+          "  the host received a 64 x 48 picture, as chosen\n",
+          // The avatar made reaches the editor once its data is in.
+          "> avatar-window\n" + window + "cartoon editor for avatar 1/1\n",
+          "> avatar-click Apply\n  no avatar window\n  store: 1/1 (0 parts, thumbnail human_avatar_",
+          "> avatar-window\n" + window +
+              "photo-generated screens for avatar -1/-1\n"
+              "  screen: initial\n"
+              "  flags 2, no-camera panel over the preview, error none\n"
+              "  buttons: LN_Setting_PG_Avatar_Select_image_428912; LN_Setting_PG_Avatar_Build_Avatar_Myself_428912; "
+              "LN_Setting_PG_Avatar_Take_Picture_428912 (disabled);\n",
+          "> avatar-click Close\n  no avatar window\n",
+      });
 }
 
 }  // namespace

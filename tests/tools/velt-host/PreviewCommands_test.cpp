@@ -25,17 +25,16 @@ TEST(VeltHostPreviewTest, TheMeetingTourPicksTheGreenScreen) {
   auto run = runVeltHostArguments("--process meeting --alone --tour");
   SCOPED_TRACE(run.output + run.errors);
   EXPECT_EQ(run.exitCode, 0);
-  expectInOrder(run.output, {"> effects-window show\n",
-                             "> preview\n", "  preview previewing, frame (0.0, 0.0, 448.0, 252.0)",
-                             "  camera built-in-camera shows a 64 x 36 picture\n",
-                             "  meeting told: SaveCameraRotation \"built-in-camera\" 1 in session 1\n",
-                             "  rotation 180 degrees, label \"LN_Rotate90_24559, current 180°\"\n",
-                             "> preview-click color\n", "  picking yes, cursor crosshair, monitors 1\n",
-                             "> preview-mouse 20 20\n", "  meeting told: GetPickColor view1 20 232\n",
-                             "  meeting told: setVideoPickColorEnabled 0\n",
-                             "key colour 40 200 70 255, keyed by colour\n", "  picking no, cursor arrow, monitors 0\n",
-                             "> effects-tab 1\n", "    * tag 1", "> effects-scroll 0\n", "> advance 0.1\n",
-                             "> effects-tabs\n", "    * tag 5"});
+  expectInOrder(
+      run.output,
+      {"> effects-window show\n", "> preview\n", "  preview previewing, frame (0.0, 0.0, 448.0, 252.0)",
+       "  camera built-in-camera shows a 64 x 36 picture\n",
+       "  meeting told: SaveCameraRotation \"built-in-camera\" 1 in session 1\n",
+       "  rotation 180 degrees, label \"LN_Rotate90_24559, current 180°\"\n", "> preview-click color\n",
+       "  picking yes, cursor crosshair, monitors 1\n", "> preview-mouse 20 20\n",
+       "  meeting told: GetPickColor view1 20 232\n", "  meeting told: setVideoPickColorEnabled 0\n",
+       "key colour 40 200 70 255, keyed by colour\n", "  picking no, cursor arrow, monitors 0\n", "> effects-tab 1\n",
+       "    * tag 1", "> effects-scroll 0\n", "> advance 0.1\n", "> effects-tabs\n", "    * tag 5"});
 }
 
 // Moving the pointer away keeps picking; a click elsewhere cancels it and
@@ -57,14 +56,14 @@ TEST(VeltHostPreviewTest, PointerStatusesAndQuitting) {
       clean);
   SCOPED_TRACE(output);
   EXPECT_FALSE(clean);  // the missing picture
-  expectInOrder(output, {"  /no/such/picture.png is no image\n", "> preview-mouse 600 10 move\n",
-                         "  picking yes, cursor crosshair, monitors 1\n", "> preview-mouse -20 10\n",
-                         "  meeting told: setVideoPickColorEnabled 0\n", "key colour 0 0 0 0, smart keying\n",
-                         "  picking no, cursor arrow, monitors 0\n", "> camera-status 0\n",
-                         "  meeting told: ReleaseView view1 in session 1\n  preview idle", "> camera-status 26\n  preview idle",
-                         "> camera-status 1\n  meeting told: StartPreviewDevice view1 1 0 in session 1\n  preview previewing",
-                         "> terminate\n", "-[VLVideoPreviewController applicationWillTerminate:]",
-                         "> preview\n  preview idle"});
+  expectInOrder(
+      output, {"  /no/such/picture.png is no image\n", "> preview-mouse 600 10 move\n",
+               "  picking yes, cursor crosshair, monitors 1\n", "> preview-mouse -20 10\n",
+               "  meeting told: setVideoPickColorEnabled 0\n", "key colour 0 0 0 0, smart keying\n",
+               "  picking no, cursor arrow, monitors 0\n", "> camera-status 0\n",
+               "  meeting told: ReleaseView view1 in session 1\n  preview idle", "> camera-status 26\n  preview idle",
+               "> camera-status 1\n  meeting told: StartPreviewDevice view1 1 0 in session 1\n  preview previewing",
+               "> terminate\n", "-[VLVideoPreviewController applicationWillTerminate:]", "> preview\n  preview idle"});
 }
 
 // The camera switch goes to the meeting in a meeting process and to the
@@ -104,7 +103,9 @@ TEST(VeltHostPreviewTest, TheMainProcessPicksTheGreenScreenFromTheServicesPictur
   bool clean = false;
   auto output = runScript(afterStartUp("effects-answer IsVideoVirtualBkgndEnabled 1\n"
                                        "avatar-applied no\n"
-                                       "vapp-vb " + beach + " Beach ev1\n"
+                                       "vapp-vb " +
+                                       beach +
+                                       " Beach ev1\n"
                                        "effects-window show\n"
                                        "preview\n"
                                        "camera-frame built-in-camera camera-frame.png\n"
@@ -122,23 +123,30 @@ TEST(VeltHostPreviewTest, TheMainProcessPicksTheGreenScreenFromTheServicesPictur
   // The image stays, keyed by the colour picked.
   auto written = "  service told: SetVBConfig 1 1 \"" + beach + "\" 0 40 200 70 255\n";
   // The page's own preview, started as the window showed, at the page's top.
-  expectInOrder(output, {"> preview\n", "  preview previewing, frame (0.0, 0.0, 448.0, 252.0), render bound\n",
-                         "  rotation 0 degrees of camera \"built-in-camera\"",
-                         "> preview-click rotate\n  service told: ApplyRotationAction built-in-camera 1\n",
-                         "  service told: SetVideoCameraRotationAction \"built-in-camera\" 1\n",
-                         "  rotation 180 degrees of camera \"built-in-camera\", label \"LN_Rotate90_24559, current 180°\"\n",
-                         "> preview-click color\n", "  picking yes, cursor crosshair, monitors 1\n",
-                         "  bus fromPT: meeting/video/set-pick-color-enabled {\"enabled\":true}\n",
-                         "> preview-mouse 600 10 move\n", "  picking yes, cursor crosshair, monitors 1\n",
-                         "> preview-mouse 20 20\n", "  service told: Render GetPickColor 1 0 20.000000 232.000000\n",
-                         written.c_str(),
-                         "  strip shown, swatch #28C846, key colour 40 200 70 255, keyed by colour\n",
-                         "  picking no, cursor arrow, monitors 0\n",
-                         "  bus fromPT: meeting/video/set-pick-color-enabled {\"enabled\":false}\n",
-                         "> unplug-camera built-in-camera\n  camera built-in-camera unplugged\n",
-                         "  service told: StopPreview 1\n  service told: ReleaseVideoWindowRender 1\n  preview idle",
-                         "> plug-camera built-in-camera Built-in Camera\n", "  service told: CreateVideoWindowRender 2\n",
-                         "  preview previewing", "> unplug-camera nope\n  no such camera\n"});
+  expectInOrder(output,
+                {"> preview\n",
+                 "  preview previewing, frame (0.0, 0.0, 448.0, 252.0), render bound\n",
+                 "  rotation 0 degrees of camera \"built-in-camera\"",
+                 "> preview-click rotate\n  service told: ApplyRotationAction built-in-camera 1\n",
+                 "  service told: SetVideoCameraRotationAction \"built-in-camera\" 1\n",
+                 "  rotation 180 degrees of camera \"built-in-camera\", label \"LN_Rotate90_24559, current 180°\"\n",
+                 "> preview-click color\n",
+                 "  picking yes, cursor crosshair, monitors 1\n",
+                 "  bus fromPT: meeting/video/set-pick-color-enabled {\"enabled\":true}\n",
+                 "> preview-mouse 600 10 move\n",
+                 "  picking yes, cursor crosshair, monitors 1\n",
+                 "> preview-mouse 20 20\n",
+                 "  service told: Render GetPickColor 1 0 20.000000 232.000000\n",
+                 written.c_str(),
+                 "  strip shown, swatch #28C846, key colour 40 200 70 255, keyed by colour\n",
+                 "  picking no, cursor arrow, monitors 0\n",
+                 "  bus fromPT: meeting/video/set-pick-color-enabled {\"enabled\":false}\n",
+                 "> unplug-camera built-in-camera\n  camera built-in-camera unplugged\n",
+                 "  service told: StopPreview 1\n  service told: ReleaseVideoWindowRender 1\n  preview idle",
+                 "> plug-camera built-in-camera Built-in Camera\n",
+                 "  service told: CreateVideoWindowRender 2\n",
+                 "  preview previewing",
+                 "> unplug-camera nope\n  no such camera\n"});
   EXPECT_EQ(output.find("meeting told"), std::string::npos);
 }
 }  // namespace

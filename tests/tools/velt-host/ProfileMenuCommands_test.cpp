@@ -15,7 +15,9 @@ TEST(VeltHostProfileMenuTest, OpenKeysStatusAndClose) {
       "account screen-locked yes\n"
       "profile-menu 10 20 0\n"
       "profile-menu-key down\n"
-      "status-type " + std::string(61, 'x') + "\n"
+      "status-type " +
+      std::string(61, 'x') +
+      "\n"
       "status-done\n"
       "profile-menu-key escape\n"
       "profile-menu-refresh\n"
@@ -37,7 +39,8 @@ TEST(VeltHostProfileMenuTest, OpenKeysStatusAndClose) {
       // The commit reports its event and reaches the host's contact service.
       "> status-done\n",
       "  event source 179 feature 102 type 19 name 726 location 332\n"
-      "  host setUserSignature \"" + std::string(60, 'x') + "\"\n",
+      "  host setUserSignature \"" +
+          std::string(60, 'x') + "\"\n",
       "> profile-menu-key escape\n  profile menu: closed, corner 2\n",
   };
   for (const auto& block : expected) EXPECT_NE(output.find(block), std::string::npos) << block;
@@ -110,8 +113,8 @@ TEST(VeltHostProfileMenuTest, AStatusMessageGoesBackOnlyWhenTyped) {
   VeltHostRun run = runVeltHostScript(
       "init\n"
       "account chat-loaded yes\n"
-      "account status \"Line one\\nLine two\"\n" + untouched +
-      "account status \" Lunch \"\n" + untouched +
+      "account status \"Line one\\nLine two\"\n" +
+      untouched + "account status \" Lunch \"\n" + untouched +
       "profile-menu\n"
       "status-type Lunch at one\n"
       "status-done\n");

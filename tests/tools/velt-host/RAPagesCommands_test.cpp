@@ -11,20 +11,21 @@ namespace {
 // until scene 1 reports (scene 2 does not); the failure message kept on nil.
 TEST(VeltHostRAPagesTest, TheMainProcessPagesShowAndReport) {
   bool clean = false;
-  auto output = runScript("ra-page 4\n"
-                          "ra-set taken 640x480\n"
-                          "ra-click Continue\n"
-                          "ra-page 7\n"
-                          "ra width 900\n"
-                          "ra-page 8\n"
-                          "ra-click Apply\n"
-                          "ra-host frame-size 2\n"
-                          "ra-host preview-ready\n"
-                          "ra-page 9\n"
-                          "ra-set none Creation failed\n"
-                          "ra-set none nil\n"
-                          "ra-click Try again\n",
-                          clean);
+  auto output = runScript(
+      "ra-page 4\n"
+      "ra-set taken 640x480\n"
+      "ra-click Continue\n"
+      "ra-page 7\n"
+      "ra width 900\n"
+      "ra-page 8\n"
+      "ra-click Apply\n"
+      "ra-host frame-size 2\n"
+      "ra-host preview-ready\n"
+      "ra-page 9\n"
+      "ra-set none Creation failed\n"
+      "ra-set none nil\n"
+      "ra-click Try again\n",
+      clean);
   SCOPED_TRACE(output);
   EXPECT_TRUE(clean);
   const char* expected[] = {
@@ -59,14 +60,15 @@ TEST(VeltHostRAPagesTest, TheMainProcessPagesShowAndReport) {
 // photo keeps the black box, the ready veil goes only with bit 21.
 TEST(VeltHostRAPagesTest, TheMeetingProcessPagesFollowTheMeetingWindow) {
   bool clean = false;
-  auto output = runMeetingScript("ra-page 3\n"
-                                 "ra-set none The file is too large\n"
-                                 "ra-click Try again\n"
-                                 "ra-page 8\n"
-                                 "ra-host force-update 0x500000\n"
-                                 "ra-host force-update 0x200001\n"
-                                 "ra-page 10\n",
-                                 clean);
+  auto output = runMeetingScript(
+      "ra-page 3\n"
+      "ra-set none The file is too large\n"
+      "ra-click Try again\n"
+      "ra-page 8\n"
+      "ra-host force-update 0x500000\n"
+      "ra-host force-update 0x200001\n"
+      "ra-page 10\n",
+      clean);
   SCOPED_TRACE(output);
   const char* expected[] = {
       "  step 3 VLRAPhotoErrorViewController",

@@ -22,12 +22,16 @@ TEST(VeltHostRAStepsTest, AppearanceAndOutfitStepsInBothProcesses) {
     EXPECT_TRUE(ImageIOWritePNG(ImageIOBitmap{width, 4, std::vector<std::uint8_t>(width * 4 * 4, 90)}, path));
     return path;
   };
-  nlohmann::json seed = {
-      {"garments",
-       {{{"type", 7}, {"index", 1}, {"name", "Blazer"}, {"thumbnail", picture("blazer.png", 4)}, {"preview", "missing"},
-         {"previewFileId", "pf-7"}, {"previewPath", picture("blazer-preview.png", 16)}}}},
-      {"defaultPreview", {{"fileId", "df-1"}, {"path", ""}}},
-      {"model", "downloaded"}};
+  nlohmann::json seed = {{"garments",
+                          {{{"type", 7},
+                            {"index", 1},
+                            {"name", "Blazer"},
+                            {"thumbnail", picture("blazer.png", 4)},
+                            {"preview", "missing"},
+                            {"previewFileId", "pf-7"},
+                            {"previewPath", picture("blazer-preview.png", 16)}}}},
+                         {"defaultPreview", {{"fileId", "df-1"}, {"path", ""}}},
+                         {"model", "downloaded"}};
   std::ofstream(dir / "seed.json") << seed.dump();
   const std::string script = "ra-host seed " + (dir / "seed.json").string() +
                              "\n"
@@ -55,28 +59,27 @@ TEST(VeltHostRAStepsTest, AppearanceAndOutfitStepsInBothProcesses) {
     EXPECT_TRUE(clean);
     const std::string copy = meeting ? "(meeting process)" : "(main process)";
     expectInOrder(
-        output,
-        {"> ra-page 1\n  step 1 " + copy + ":\n",
-         "    Realistic: enabled, selected; VoiceOver \"LN_Realistic_Avatar_1107967 LN_RA_AI_Avatar_1107967, "
-         "LN_Select_Avatar_Appearance_1034845, 1 of 3\" value 1\n",
-         "    Cartoon: enabled; VoiceOver \"LN_Cartoon_Avatar_1107967, LN_Select_Avatar_Appearance_1034845, 3 of 3\" value 0\n",
-         // A stand-alone meeting process is in a meeting.
-         meeting ? "  description: \"LN_RA_Introduction_Page_In_Meeting_1180280\"\n  Continue disabled\n"
-                 : "  description: \"LN_RA_Introduction_Page_Policy_1107967\"\n  Continue enabled\n",
-         "  reported: nothing\n",
-         "> ra-key tab\n", "    Realistic: enabled, selected, focused;",
-         "> ra-key left\n", "    Cartoon: enabled, selected, focused;", "  description: hidden\n",
-         "> meeting yes\n", "> ra-key right\n", "    Realistic: enabled, selected, focused;",
-         "  description: \"LN_RA_Introduction_Page_In_Meeting_1180280\"\n  Continue disabled\n",
-         "> ra-click Continue\n", "  reported: nothing\n",
-         "> ra-click Continue\n", "  reported: DidSelectCartoon;\n",
-         "> ra-page 6 realistic\n  step 6 " + copy + ":\n",
-         "    1 \"LN_RA_Photo_Outfit_1107967\", selected, caption; position \"1 of 2\"\n",
-         "    2 \"Blazer\"; position \"2 of 2\"\n", "  preview: the photo\n  Create avatar enabled\n",
-         "> ra-outfit 2\n", "    2 \"Blazer\", selected, veil;", "  preview: the photo, veil\n  Create avatar disabled\n",
-         "> ra\n", "    2 \"Blazer\", selected;", "  preview: blazer-preview.png\n  Create avatar enabled\n",
-         "> ra-click Create avatar\n", "  reported: DidConfirmWithOutfitModel Blazer;\n",
-         "> ra\n", "    1 \"LN_RA_Photo_Outfit_1107967\", selected, caption;", "> ra-page close\n  no creation flow\n"});
+        output, {"> ra-page 1\n  step 1 " + copy + ":\n",
+                 "    Realistic: enabled, selected; VoiceOver \"LN_Realistic_Avatar_1107967 LN_RA_AI_Avatar_1107967, "
+                 "LN_Select_Avatar_Appearance_1034845, 1 of 3\" value 1\n",
+                 "    Cartoon: enabled; VoiceOver \"LN_Cartoon_Avatar_1107967, LN_Select_Avatar_Appearance_1034845, 3 "
+                 "of 3\" value 0\n",
+                 // A stand-alone meeting process is in a meeting.
+                 meeting ? "  description: \"LN_RA_Introduction_Page_In_Meeting_1180280\"\n  Continue disabled\n"
+                         : "  description: \"LN_RA_Introduction_Page_Policy_1107967\"\n  Continue enabled\n",
+                 "  reported: nothing\n", "> ra-key tab\n", "    Realistic: enabled, selected, focused;",
+                 "> ra-key left\n", "    Cartoon: enabled, selected, focused;", "  description: hidden\n",
+                 "> meeting yes\n", "> ra-key right\n", "    Realistic: enabled, selected, focused;",
+                 "  description: \"LN_RA_Introduction_Page_In_Meeting_1180280\"\n  Continue disabled\n",
+                 "> ra-click Continue\n", "  reported: nothing\n", "> ra-click Continue\n",
+                 "  reported: DidSelectCartoon;\n", "> ra-page 6 realistic\n  step 6 " + copy + ":\n",
+                 "    1 \"LN_RA_Photo_Outfit_1107967\", selected, caption; position \"1 of 2\"\n",
+                 "    2 \"Blazer\"; position \"2 of 2\"\n", "  preview: the photo\n  Create avatar enabled\n",
+                 "> ra-outfit 2\n", "    2 \"Blazer\", selected, veil;",
+                 "  preview: the photo, veil\n  Create avatar disabled\n", "> ra\n", "    2 \"Blazer\", selected;",
+                 "  preview: blazer-preview.png\n  Create avatar enabled\n", "> ra-click Create avatar\n",
+                 "  reported: DidConfirmWithOutfitModel Blazer;\n", "> ra\n",
+                 "    1 \"LN_RA_Photo_Outfit_1107967\", selected, caption;", "> ra-page close\n  no creation flow\n"});
   }
 }
 

@@ -20,30 +20,39 @@ TEST(VeltHostRealisticAvatarTest, TheFacadeAnswersWhatTheServiceHolds) {
     return path;
   };
   nlohmann::json seed = {
-      {"avatars", {{{"type", 2}, {"index", 1}, {"thumbnail", picture("a.png")}}, {{"type", 2}, {"index", 2}, {"state", 3}}}},
+      {"avatars",
+       {{{"type", 2}, {"index", 1}, {"thumbnail", picture("a.png")}}, {{"type", 2}, {"index", 2}, {"state", 3}}}},
       {"garments",
-       {{{"type", 7}, {"index", 1}, {"name", "Blazer"}, {"thumbnail", picture("blazer.png")}, {"preview", "downloaded"},
-         {"previewFileId", "pf-7"}, {"previewPath", picture("blazer-preview.png")}},
+       {{{"type", 7},
+         {"index", 1},
+         {"name", "Blazer"},
+         {"thumbnail", picture("blazer.png")},
+         {"preview", "downloaded"},
+         {"previewFileId", "pf-7"},
+         {"previewPath", picture("blazer-preview.png")}},
         {{"type", 7}, {"index", 2}, {"name", "Hoodie"}, {"thumbnail", picture("hoodie.png")}}}},
       {"defaultPreview", {{"fileId", "df-1"}, {"path", picture("default.png")}}},
       {"virtualCameras", {"cam-usb"}}};
   std::ofstream(dir / "seed.json") << seed.dump();
   bool clean = false;
-  auto output = runScript("ra-facade\n"
-                          "realistic on\n"
-                          "ra-host device-support yes\n"
-                          "ra-host seed " + (dir / "seed.json").string() + "\n"
-                          "ps-default camera cam-usb\n"
-                          "ra-facade\n"
-                          "ra-facade garments\n"
-                          "ra-model-download\n"
-                          "ra-host model-download yes\n"
-                          "ra-model-download\n"
-                          "effects-window show\n"
-                          "video-model-downloaded yes\n"
-                          "ra-facade\n"
-                          "realistic off\n",
-                          clean);
+  auto output = runScript(
+      "ra-facade\n"
+      "realistic on\n"
+      "ra-host device-support yes\n"
+      "ra-host seed " +
+          (dir / "seed.json").string() +
+          "\n"
+          "ps-default camera cam-usb\n"
+          "ra-facade\n"
+          "ra-facade garments\n"
+          "ra-model-download\n"
+          "ra-host model-download yes\n"
+          "ra-model-download\n"
+          "effects-window show\n"
+          "video-model-downloaded yes\n"
+          "ra-facade\n"
+          "realistic off\n",
+      clean);
   SCOPED_TRACE(output);
   EXPECT_TRUE(clean);
   const char* expected[] = {
@@ -93,15 +102,18 @@ TEST(VeltHostRealisticAvatarTest, TheMeetingFacadeAnswersWhatItsServiceHolds) {
                          {"garments", {{{"type", 7}, {"index", 1}, {"name", "Blazer"}, {"thumbnail", thumbnail}}}}};
   std::ofstream(dir / "seed.json") << seed.dump();
   bool clean = false;
-  auto output = runMeetingScript("realistic on\n"
-                                 "ra-host device-support yes\n"
-                                 "ra-host seed " + (dir / "seed.json").string() + "\n"
-                                 "ra-facade\n"
-                                 "ra-facade garments\n"
-                                 "ra-model-download\n"
-                                 "ra-host model-download yes\n"
-                                 "ra-model-download\n",
-                                 clean);
+  auto output = runMeetingScript(
+      "realistic on\n"
+      "ra-host device-support yes\n"
+      "ra-host seed " +
+          (dir / "seed.json").string() +
+          "\n"
+          "ra-facade\n"
+          "ra-facade garments\n"
+          "ra-model-download\n"
+          "ra-host model-download yes\n"
+          "ra-model-download\n",
+      clean);
   SCOPED_TRACE(output);
   EXPECT_TRUE(clean);
   expectInOrder(output, {"> ra-facade\n  VLRealisticAvatarHelper (meeting process): enabled yes, device support yes, "
@@ -121,7 +133,10 @@ TEST(VeltHostRealisticAvatarTest, TipAndOutfitStripInBothProcesses) {
   ASSERT_TRUE(ImageIOWritePNG(ImageIOBitmap{4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 90)}, thumbnail));
   nlohmann::json seed = {{"garments",
                           {{{"type", 7}, {"index", 1}, {"name", "Blazer"}, {"thumbnail", thumbnail}},
-                           {{"type", 7}, {"index", 2}, {"name", "Hoodie"}, {"thumbnail", (dir / "gone.png").string()},
+                           {{"type", 7},
+                            {"index", 2},
+                            {"name", "Hoodie"},
+                            {"thumbnail", (dir / "gone.png").string()},
                             {"previewPath", (dir / "hoodie-preview.png").string()}}}}};
   std::ofstream(dir / "seed.json") << seed.dump();
   const std::string script = "ra-host seed " + (dir / "seed.json").string() +
@@ -144,22 +159,22 @@ TEST(VeltHostRealisticAvatarTest, TipAndOutfitStripInBothProcesses) {
     SCOPED_TRACE(output);
     EXPECT_TRUE(clean);
     const std::string tip = meeting ? "VLRAImageLabelView" : "VLSTRealisticAvatarImageLabelView";
-    expectInOrder(
-        output,
-        {"> ra-tip show setting_realistic_avatar_check_mark Photo taken\n  " + tip +
-             " shown, icon setting_realistic_avatar_check_mark, \"Photo taken\"",
-         "> ra-tip show - Turn left\n  " + tip + " shown, text only, \"Turn left\"",
-         "announcements asked: \"Photo taken\" after 1.0 s; \"Turn left\" after 1.0 s;\n",
-         "> ra-tip show - nil\n  " + tip + " shown, text only, \"Turn left\"",
-         "> ra-tip hide\n  " + tip + " hidden, text only, \"Turn left\"",
-         "> ra-tip update setting_realistic_avatar_check_mark\n  " + tip + " shown, icon",
-         "> ra-outfits\n", "    \"Use Photo\" thumbnail plate (image), preview absent, selected (frame 2.0), caption;",
-         "    \"Blazer\" thumbnail blazer.png (image), preview absent; VoiceOver \"Blazer, 2 of 3\"\n",
-         "    \"Hoodie\" thumbnail placeholder (placeholder), preview absent; VoiceOver \"Hoodie, 3 of 3\"\n",
-         "> ra-outfits download 3\n", "    \"Hoodie\" thumbnail placeholder (placeholder), preview downloading, veil, spinner;",
-         "> ra-outfits refresh 3\n", "    \"Hoodie\" thumbnail placeholder (placeholder), preview absent;",
-         "> ra-outfits download 3\n", "preview downloading, veil, spinner;", "> ra-outfits refresh 3\n",
-         "    \"Hoodie\" thumbnail placeholder (placeholder), preview ready hoodie-preview.png;"});
+    expectInOrder(output,
+                  {"> ra-tip show setting_realistic_avatar_check_mark Photo taken\n  " + tip +
+                       " shown, icon setting_realistic_avatar_check_mark, \"Photo taken\"",
+                   "> ra-tip show - Turn left\n  " + tip + " shown, text only, \"Turn left\"",
+                   "announcements asked: \"Photo taken\" after 1.0 s; \"Turn left\" after 1.0 s;\n",
+                   "> ra-tip show - nil\n  " + tip + " shown, text only, \"Turn left\"",
+                   "> ra-tip hide\n  " + tip + " hidden, text only, \"Turn left\"",
+                   "> ra-tip update setting_realistic_avatar_check_mark\n  " + tip + " shown, icon", "> ra-outfits\n",
+                   "    \"Use Photo\" thumbnail plate (image), preview absent, selected (frame 2.0), caption;",
+                   "    \"Blazer\" thumbnail blazer.png (image), preview absent; VoiceOver \"Blazer, 2 of 3\"\n",
+                   "    \"Hoodie\" thumbnail placeholder (placeholder), preview absent; VoiceOver \"Hoodie, 3 of 3\"\n",
+                   "> ra-outfits download 3\n",
+                   "    \"Hoodie\" thumbnail placeholder (placeholder), preview downloading, veil, spinner;",
+                   "> ra-outfits refresh 3\n", "    \"Hoodie\" thumbnail placeholder (placeholder), preview absent;",
+                   "> ra-outfits download 3\n", "preview downloading, veil, spinner;", "> ra-outfits refresh 3\n",
+                   "    \"Hoodie\" thumbnail placeholder (placeholder), preview ready hoodie-preview.png;"});
     EXPECT_EQ(printedWithoutCommands(output).find(dir.path().string()), std::string::npos);
   }
 }

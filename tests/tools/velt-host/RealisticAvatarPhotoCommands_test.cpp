@@ -25,7 +25,9 @@ std::string photoScript(const std::string& folder, const std::string& defaultCam
          "ra-host virtual-camera built-in-camera no\n"
          "ra-page 2\n"
          "ra-click Upload photo\n"
-         "open-panel choose " + folder + "/none.png\n"
+         "open-panel choose " +
+         folder +
+         "/none.png\n"
          "ra\n"
          "ra-click settings\n"
          "ra-panel\n"
@@ -38,34 +40,38 @@ std::string photoScript(const std::string& folder, const std::string& defaultCam
 }
 
 void expectPhotoStep(const std::string& output, const std::string& step) {
-  expectInOrder(output, {
-      "> ra-page 2\n  " + step + ": information tip \"LN_Setting_AI_Avatar_Info_Tip_1107967\"; Take photo enabled, "
-      "Upload photo enabled; panel never opened\n  reported: nothing\n",
-      "> ra-click Take photo\n",
-      "  reported: DidVerifyPhotoFailed 64x36 \"LN_RA_Photo_Face_Blocked_1034845\";\n",
-      "> ra-click Take photo\n",
-      "DidTakePhoto 64x36;\n",
-      "> ra-click camera\n",
-      "  camera menu shown: [Select a Camera (header)]",
-      "> ra-menu Select a Camera\n  \"Select a Camera\" cannot be chosen in the menu\n",
-      "> ra-page 2\n  " + step + ": warning tip \"LN_RA_Virtual_Camera_Not_Supported_1034845\"; Take photo "
-      "disabled, Upload photo disabled;",
-      "> ra-click Take photo\n  Take photo is disabled\n",
-      "> ra\n",
-      "reported: DidVerifyPhotoFailed no photo \"LN_RA_Photo_Unable_Verify_Photo_1034845\";\n",
-      "> ra-click settings\n",
-      "panel shown\n",
-      "> ra-panel\n  appearance panel visible at ",
-      " 280 x 136 (width 280), parent step 2, host step 2, monitor yes\n"
-      "    \"Touch up my appearance\" enabled\n",
-      "  focus order: \"Touch up my appearance\" \"LN_AdjustLowLight_167945\" \"LN_Setting_Auto_Framing_923864\"\n",
-      "> ra-panel-click inside\n  appearance panel visible",
-      "> ra-panel-click anchor\n  appearance panel visible",
-      "> ra-click settings\n",
-      "panel closed\n",
-      "> ra-panel-click host 600 400\n  appearance panel hidden",
-      "> ra-panel-key escape\n  appearance panel hidden",
-  });
+  expectInOrder(
+      output,
+      {
+          "> ra-page 2\n  " + step +
+              ": information tip \"LN_Setting_AI_Avatar_Info_Tip_1107967\"; Take photo enabled, "
+              "Upload photo enabled; panel never opened\n  reported: nothing\n",
+          "> ra-click Take photo\n",
+          "  reported: DidVerifyPhotoFailed 64x36 \"LN_RA_Photo_Face_Blocked_1034845\";\n",
+          "> ra-click Take photo\n",
+          "DidTakePhoto 64x36;\n",
+          "> ra-click camera\n",
+          "  camera menu shown: [Select a Camera (header)]",
+          "> ra-menu Select a Camera\n  \"Select a Camera\" cannot be chosen in the menu\n",
+          "> ra-page 2\n  " + step +
+              ": warning tip \"LN_RA_Virtual_Camera_Not_Supported_1034845\"; Take photo "
+              "disabled, Upload photo disabled;",
+          "> ra-click Take photo\n  Take photo is disabled\n",
+          "> ra\n",
+          "reported: DidVerifyPhotoFailed no photo \"LN_RA_Photo_Unable_Verify_Photo_1034845\";\n",
+          "> ra-click settings\n",
+          "panel shown\n",
+          "> ra-panel\n  appearance panel visible at ",
+          " 280 x 136 (width 280), parent step 2, host step 2, monitor yes\n"
+          "    \"Touch up my appearance\" enabled\n",
+          "  focus order: \"Touch up my appearance\" \"LN_AdjustLowLight_167945\" \"LN_Setting_Auto_Framing_923864\"\n",
+          "> ra-panel-click inside\n  appearance panel visible",
+          "> ra-panel-click anchor\n  appearance panel visible",
+          "> ra-click settings\n",
+          "panel closed\n",
+          "> ra-panel-click host 600 400\n  appearance panel hidden",
+          "> ra-panel-key escape\n  appearance panel hidden",
+      });
   // The two refusals (the header, the disabled button) are the script's
   // only failing commands; it ran to its end.
   EXPECT_NE(output.find("> ra-panel-key escape\n"), std::string::npos);

@@ -13,7 +13,8 @@ namespace {
 std::string seedWalk(ScratchFolder& dir) {
   auto photo = (dir / "photo.png").string();
   if (!ImageIOWritePNG(ImageIOBitmap{640, 480, std::vector<std::uint8_t>(640 * 480 * 4, 90)}, photo)) return {};
-  std::ofstream(dir / "seed.json") << R"({"defaultPreview": {"fileId": "style-default", "path": ""}, "model": "downloaded"})";
+  std::ofstream(dir / "seed.json")
+      << R"({"defaultPreview": {"fileId": "style-default", "path": ""}, "model": "downloaded"})";
   return photo;
 }
 
@@ -33,13 +34,18 @@ TEST_P(VeltHostRealisticAvatarWalkTest, EveryStepToApply) {
   const auto photo = seedWalk(dir);
   ASSERT_FALSE(photo.empty());
   const std::string script =
-      std::string(meeting ? "" : "ps-default camera built-in-camera\n") + "clock virtual\n"
-      "home " + (dir / "home").string() + "\n"
+      std::string(meeting ? "" : "ps-default camera built-in-camera\n") +
+      "clock virtual\n"
+      "home " +
+      (dir / "home").string() +
+      "\n"
       "avatars-allowed yes\n"
       "avatar-elements\n"
       "realistic on\n"
       "ra-host device-support yes\n"
-      "ra-host seed " + (dir / "seed.json").string() + "\n"
+      "ra-host seed " +
+      (dir / "seed.json").string() +
+      "\n"
       "effects-window show\n"
       "default-parts-downloaded 1\n"
       "effects-click Avatars LN_Human_Avatar_Create_Your_Avatar_351270\n"
@@ -52,7 +58,9 @@ TEST_P(VeltHostRealisticAvatarWalkTest, EveryStepToApply) {
       "ra-click Try again\n"
       "ra-host face pass\n"
       "ra-click Upload photo\n"
-      "open-panel choose " + photo + "\n"
+      "open-panel choose " +
+      photo +
+      "\n"
       "ra-click Continue\n"
       "ra-click Start\n"
       "ra-host verify 1\n"
@@ -75,37 +83,46 @@ TEST_P(VeltHostRealisticAvatarWalkTest, EveryStepToApply) {
   const std::string flow = meeting ? "VLRACreationFlowController (meeting process): "
                                    : "VLSTRealisticAvatarCreationFlowController (main process): ";
   const std::string st = meeting ? "VLRA" : "VLSTRealisticAvatar";
-  expectInOrder(output, {
-      "> avatar-window\n  avatar window: shown, scene 2, over the page window, key; realistic flow for avatar -1/-1\n",
-      "> ra\n  " + flow + "step 1, \"LN_Select_Avatar_Appearance_1034845\", bar stage 0 state 2\n",
-      meeting ? "  Continue disabled\n" : "  Continue enabled\n",
-      "  " + flow + "step 2, \"LN_RA_Provide_A_Photo_1107967\", bar stage 1 state 2\n",
-      "UploadPhotoViewController: information tip",
-      // The refused picture: the photo error page, and back.
-      "> ra-click Take photo\n  " + flow + "step 3,",
-      "  tip shown, icon setting_realistic_avatar_red_error, \"LN_RA_Photo_Face_Blocked_1034845\"",
-      "> ra-click Try again\n  " + flow + "step 2,",
-      "> open-panel choose ",
-      "> ra-click Continue\n  " + flow + "step 5, \"LN_RA_Match_Your_Likeness_1107967\", bar stage 2 state 2\n",
-      ".png, png 640x480\n",
-      st + "VerifyIdentityViewController: status 0 (start)\n",
-      "> ra-click Start\n", "status 1 (verifying)\n",
-      "> ra-click Continue\n  " + flow + "step 6, \"LN_RA_Select_Avatar_Outfit_1107967\", bar stage 3 state 2\n",
-      "    1 \"LN_RA_Photo_Outfit_1107967\", selected, caption;",
-      "> ra-click Create avatar\n  " + flow + "step 7,", "generated 1/1, failed from step 0\n",
-      "  animation spin transform.rotation.z",
-      "> ra-host generated 0\n  " + flow + "step 9,", "failed from step 7\n",
-      "  tip shown, icon setting_realistic_avatar_red_error, \"LN_RA_Creation_Failed_1107967\"",
-      "> ra-click Try again\n  " + flow + "step 7,", "generated 1/2, failed from step 7\n",
-      "> ra-host generated 1\n  " + flow + "step 8, \"LN_RA_Custom_Avatar_Preview_1107967\"",
-      "  veil up",
-      "> ra-host preview-ready\n", "  veil gone\n",
-      "  Apply \"LN_Realistic_Avatar_Apply_1034845\" shown enabled",
-      "> ra-click Apply\n  no creation flow; its last photo human_avatar_", ".png (gone)\n",
-      // Try again generated a second avatar; Apply made it the current one.
-      meeting ? "  current avatar 1/2 (0)," : "  current avatar 1/2,",
-      "> avatar-window\n  no avatar window\n",
-  });
+  expectInOrder(
+      output,
+      {
+          "> avatar-window\n  avatar window: shown, scene 2, over the page window, key; realistic flow for avatar "
+          "-1/-1\n",
+          "> ra\n  " + flow + "step 1, \"LN_Select_Avatar_Appearance_1034845\", bar stage 0 state 2\n",
+          meeting ? "  Continue disabled\n" : "  Continue enabled\n",
+          "  " + flow + "step 2, \"LN_RA_Provide_A_Photo_1107967\", bar stage 1 state 2\n",
+          "UploadPhotoViewController: information tip",
+          // The refused picture: the photo error page, and back.
+          "> ra-click Take photo\n  " + flow + "step 3,",
+          "  tip shown, icon setting_realistic_avatar_red_error, \"LN_RA_Photo_Face_Blocked_1034845\"",
+          "> ra-click Try again\n  " + flow + "step 2,",
+          "> open-panel choose ",
+          "> ra-click Continue\n  " + flow + "step 5, \"LN_RA_Match_Your_Likeness_1107967\", bar stage 2 state 2\n",
+          ".png, png 640x480\n",
+          st + "VerifyIdentityViewController: status 0 (start)\n",
+          "> ra-click Start\n",
+          "status 1 (verifying)\n",
+          "> ra-click Continue\n  " + flow + "step 6, \"LN_RA_Select_Avatar_Outfit_1107967\", bar stage 3 state 2\n",
+          "    1 \"LN_RA_Photo_Outfit_1107967\", selected, caption;",
+          "> ra-click Create avatar\n  " + flow + "step 7,",
+          "generated 1/1, failed from step 0\n",
+          "  animation spin transform.rotation.z",
+          "> ra-host generated 0\n  " + flow + "step 9,",
+          "failed from step 7\n",
+          "  tip shown, icon setting_realistic_avatar_red_error, \"LN_RA_Creation_Failed_1107967\"",
+          "> ra-click Try again\n  " + flow + "step 7,",
+          "generated 1/2, failed from step 7\n",
+          "> ra-host generated 1\n  " + flow + "step 8, \"LN_RA_Custom_Avatar_Preview_1107967\"",
+          "  veil up",
+          "> ra-host preview-ready\n",
+          "  veil gone\n",
+          "  Apply \"LN_Realistic_Avatar_Apply_1034845\" shown enabled",
+          "> ra-click Apply\n  no creation flow; its last photo human_avatar_",
+          ".png (gone)\n",
+          // Try again generated a second avatar; Apply made it the current one.
+          meeting ? "  current avatar 1/2 (0)," : "  current avatar 1/2,",
+          "> avatar-window\n  no avatar window\n",
+      });
 }
 
 // Leaving the wizard in the avatar window: Escape past step 1 closes the
@@ -118,22 +135,30 @@ TEST_P(VeltHostRealisticAvatarWalkTest, EscapeCloseAndTheCartoonChoice) {
   const auto photo = seedWalk(dir);
   ASSERT_FALSE(photo.empty());
   const std::string create = "effects-click Avatars LN_Human_Avatar_Create_Your_Avatar_351270\n";
-  const std::string script = "home " + (dir / "home").string() + "\n"
+  const std::string script = "home " + (dir / "home").string() +
+                             "\n"
                              "avatars-allowed yes\n"
                              "avatar-elements\n"
                              "realistic on\n"
                              "ra-host device-support yes\n"
-                             "ra-host seed " + (dir / "seed.json").string() + "\n"
+                             "ra-host seed " +
+                             (dir / "seed.json").string() +
+                             "\n"
                              "effects-window show\n"
-                             "default-parts-downloaded 1\n" + create +
+                             "default-parts-downloaded 1\n" +
+                             create +
                              "ra-report chooseAvatarViewControllerDidSelectRealistic\n"
                              "ra-click Upload photo\n"
-                             "open-panel choose " + photo + "\n"
+                             "open-panel choose " +
+                             photo +
+                             "\n"
                              "ra-click Continue\n"
                              "ra-key escape\n"
-                             "avatar-window\n" + create +
+                             "avatar-window\n" +
+                             create +
                              "ra-click Close\n"
-                             "avatar-window\n" + create +
+                             "avatar-window\n" +
+                             create +
                              "ra-click Cartoon\n"
                              "ra-click Continue\n"
                              "avatar-window\n";
@@ -142,14 +167,20 @@ TEST_P(VeltHostRealisticAvatarWalkTest, EscapeCloseAndTheCartoonChoice) {
   SCOPED_TRACE(output);
   EXPECT_TRUE(clean);
   expectInOrder(output, {
-      "> ra-click Continue\n", "step 5,", ".png, png 640x480\n",
-      "> ra-key escape\n  no creation flow; its last photo human_avatar_", ".png (gone)\n",
-      "> avatar-window\n  no avatar window\n",
-      "> ra-click Close\n  no creation flow", "> avatar-window\n  no avatar window\n",
-      "> ra-click Cartoon\n", "    Cartoon: enabled, selected",
-      "> ra-click Continue\n  no creation flow",
-      "> avatar-window\n  avatar window: shown, scene 2, over the page window, key; cartoon editor for avatar -1/-1\n",
-  });
+                            "> ra-click Continue\n",
+                            "step 5,",
+                            ".png, png 640x480\n",
+                            "> ra-key escape\n  no creation flow; its last photo human_avatar_",
+                            ".png (gone)\n",
+                            "> avatar-window\n  no avatar window\n",
+                            "> ra-click Close\n  no creation flow",
+                            "> avatar-window\n  no avatar window\n",
+                            "> ra-click Cartoon\n",
+                            "    Cartoon: enabled, selected",
+                            "> ra-click Continue\n  no creation flow",
+                            "> avatar-window\n  avatar window: shown, scene 2, over the page window, key; cartoon "
+                            "editor for avatar -1/-1\n",
+                        });
 }
 
 INSTANTIATE_TEST_SUITE_P(Processes, VeltHostRealisticAvatarWalkTest, ::testing::Values(false, true),

@@ -28,8 +28,8 @@ TEST(VeltHostRunDefaultsTest, LogLinesAndComparableOutput) {
   ScratchFolder dir;
   ASSERT_TRUE(dir.made());
   const std::string script = afterStartUp("show 1\necho at 0x7ffc1234abcd\n");
-  auto run = runVeltHostArguments("--log " + (dir / "velt.log").string() + " --log-to-stderr --mask-pointers --script {script}",
-                                  script);
+  auto run = runVeltHostArguments(
+      "--log " + (dir / "velt.log").string() + " --log-to-stderr --mask-pointers --script {script}", script);
   SCOPED_TRACE(run.output + run.errors);
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.output.find("  log: "), std::string::npos);

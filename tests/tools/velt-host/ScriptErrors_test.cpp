@@ -63,6 +63,7 @@ TEST(VeltHostScriptErrorsTest, EachFailedCommandSaysWhereAndWhy) {
 TEST(VeltHostScriptErrorsTest, TheErrorFollowsItsCommandsOutput) {
   VeltHostRun run = runVeltHostScript(afterStartUp("echo before\nselect 99\necho after\n"));
   EXPECT_FALSE(run.exitedCleanly);
-  expectInOrder(run.output, {"> echo before\nbefore\n> select 99\n  no such row on screen\nerror: line 4: no such row on screen\n",
-                             "> echo after\nafter\n", "1 command failed: line 4\n"});
+  expectInOrder(run.output,
+                {"> echo before\nbefore\n> select 99\n  no such row on screen\nerror: line 4: no such row on screen\n",
+                 "> echo after\nafter\n", "1 command failed: line 4\n"});
 }

@@ -18,15 +18,14 @@ const char* kCatalogue = R"({"tabs": [
 // search and pick commands print them.
 TEST(VeltHostSearchTest, SearchPrintsTheResultsAndPickPrintsTheTabAndTheScroll) {
   bool clean = false;
-  const std::string output = runScript(afterStartUp(
-      "show 1\n"
-      "search mute\n"
-      "pick 2\n"
-      "pick 3\n"
-      "search mirror\n"
-      "pick 1\n"
-      "search\n"),
-      clean, {{"VELT_CURLEW_CATALOGUE", kCatalogue}});
+  const std::string output = runScript(afterStartUp("show 1\n"
+                                                    "search mute\n"
+                                                    "pick 2\n"
+                                                    "pick 3\n"
+                                                    "search mirror\n"
+                                                    "pick 1\n"
+                                                    "search\n"),
+                                       clean, {{"VELT_CURLEW_CATALOGUE", kCatalogue}});
   SCOPED_TRACE(output);
   EXPECT_TRUE(clean);
   const char* expected[] = {
@@ -57,12 +56,11 @@ TEST(VeltHostSearchTest, SearchPrintsTheResultsAndPickPrintsTheTabAndTheScroll) 
 
 TEST(VeltHostSearchTest, SearchNeedsTheWindowAndPickAResult) {
   bool clean = true;
-  const std::string output = runScript(afterStartUp(
-      "search mute\n"
-      "show 1\n"
-      "search nothing-like-this\n"
-      "pick 1\n"),
-      clean, {{"VELT_CURLEW_CATALOGUE", kCatalogue}});
+  const std::string output = runScript(afterStartUp("search mute\n"
+                                                    "show 1\n"
+                                                    "search nothing-like-this\n"
+                                                    "pick 1\n"),
+                                       clean, {{"VELT_CURLEW_CATALOGUE", kCatalogue}});
   SCOPED_TRACE(output);
   EXPECT_FALSE(clean);
   EXPECT_NE(output.find("> search mute\n  no search field on screen: show Settings first\n"), std::string::npos);

@@ -8,18 +8,18 @@
 // entry has is kept and marked, a bare arrow is refused, the global box and
 // the restore button, a group toggled from the keyboard.
 TEST(VeltHostShortcutsTest, RecordGlobaliseRestoreAndToggle) {
-  VeltHostRun run = runVeltHostScript(afterStartUp(
-      "shortcuts\n"
-      "show 12\n"
-      "record mute-audio cmd+shift+v\n"
-      "record push-to-talk left\n"
-      "global on-off-audio on\n"
-      "restore\n"
-      "toasts\n"
-      "click-row 1\n"
-      "key down\n"
-      "key space\n"
-      "shortcuts\n"));
+  VeltHostRun run =
+      runVeltHostScript(afterStartUp("shortcuts\n"
+                                     "show 12\n"
+                                     "record mute-audio cmd+shift+v\n"
+                                     "record push-to-talk left\n"
+                                     "global on-off-audio on\n"
+                                     "restore\n"
+                                     "toasts\n"
+                                     "click-row 1\n"
+                                     "key down\n"
+                                     "key space\n"
+                                     "shortcuts\n"));
   SCOPED_TRACE(run.output);
   EXPECT_FALSE(run.exitedCleanly);  // the first listing comes before the page shows
   const char* expected[] = {

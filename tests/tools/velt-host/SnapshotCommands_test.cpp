@@ -50,7 +50,8 @@ std::string readFile(const std::filesystem::path& path) {
 
 std::string xmlEscaped(const std::string& text) {
   std::string out;
-  for (char c : text) out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '"' ? "&quot;" : std::string(1, c);
+  for (char c : text)
+    out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '"' ? "&quot;" : std::string(1, c);
   return out;
 }
 
@@ -80,9 +81,12 @@ TEST(VeltHostSnapshotTest, TheSettingsWindowDrawsItsSideBarInBothAppearances) {
   bool clean = false;
   const std::string output = runScript(afterStartUp("show 1\n"
                                                     "tree\n"
-                                                    "snapshot " + light.string() + "\n"
+                                                    "snapshot " +
+                                                    light.string() +
+                                                    "\n"
                                                     "system-appearance dark\n"
-                                                    "snapshot " + dark.string() + " Settings\n"),
+                                                    "snapshot " +
+                                                    dark.string() + " Settings\n"),
                                        clean);
   SCOPED_TRACE(output);
   EXPECT_TRUE(clean);
@@ -153,8 +157,11 @@ TEST(VeltHostSnapshotTest, AMissingWindowOrAnUnwritableFileIsRefused) {
   ASSERT_TRUE(folder.made());
   bool clean = true;
   const std::string output = runScript(afterStartUp("show 1\n"
-                                                    "snapshot " + (folder / "x.svg").string() + " Nowhere\n"
-                                                    "snapshot " + folder.path().string() + "\n"),
+                                                    "snapshot " +
+                                                    (folder / "x.svg").string() +
+                                                    " Nowhere\n"
+                                                    "snapshot " +
+                                                    folder.path().string() + "\n"),
                                        clean);
   SCOPED_TRACE(output);
   EXPECT_FALSE(clean);

@@ -75,7 +75,8 @@ TEST(VeltHostStudioTest, SectionsGoByTheNamesAUserReads) {
   const char* expected[] = {
       "  section Video, footer 0.0\n    header \"Video\", \"LN_VideoSetting_Trouble_Desc_420123\"",
       "\n  section Appearance \"LN_Appearance_643379\", footer 0.0\n",
-      "  section \"Studio effects\" \"LN_StudioEffects_1319141\", footer 0.0\n  section Eyebrows \"LN_Eyebrows_189569\"",
+      "  section \"Studio effects\" \"LN_StudioEffects_1319141\", footer 0.0\n  section Eyebrows "
+      "\"LN_Eyebrows_189569\"",
       "  section \"Studio effects footer\", footer 40.0\n",
       "  section \"Video\"\n  section \"Appearance\" header \"LN_Appearance_643379\"\n",
       // Scrolled to, the footer is made (and its making logged) before the slider refuses.

@@ -104,8 +104,9 @@ class HostProcess {
 
 // Reads the outputs until every process has ended (or `until` holds) or the
 // deadline passes.
-bool runToEnd(std::vector<HostProcess*> processes, std::chrono::seconds limit,
-              const std::function<bool()>& until = [] { return false; }) {
+bool runToEnd(
+    std::vector<HostProcess*> processes, std::chrono::seconds limit,
+    const std::function<bool()>& until = [] { return false; }) {
   auto deadline = std::chrono::steady_clock::now() + limit;
   auto anyOpen = [&] {
     for (auto* p : processes)
@@ -130,7 +131,6 @@ bool runToEnd(std::vector<HostProcess*> processes, std::chrono::seconds limit,
   }
   return true;
 }
-
 
 class TwoProcessesTest : public ::testing::Test {
  protected:
@@ -159,8 +159,8 @@ class TwoProcessesTest : public ::testing::Test {
     EXPECT_TRUE(std::filesystem::exists(host)) << host;
     writeFile(dir_ / "main.txt", mainScript);
     writeFile(dir_ / "meeting.txt", meetingScript);
-    Pair pair{std::make_unique<HostProcess>(std::vector<std::string>{
-                  host, "--process", "main", "--socket", socket, "--script", (dir_ / "main.txt").string()}),
+    Pair pair{std::make_unique<HostProcess>(std::vector<std::string>{host, "--process", "main", "--socket", socket,
+                                                                     "--script", (dir_ / "main.txt").string()}),
               std::make_unique<HostProcess>(std::vector<std::string>{host, "--process", "meeting", "--socket", socket,
                                                                      "--child-id", "7", "--script",
                                                                      (dir_ / "meeting.txt").string()})};
@@ -178,22 +178,22 @@ class TwoProcessesTest : public ::testing::Test {
 // the bus socket. Each step waits for the other side, the meeting's first call
 // for the main process to have started up, so no timing is assumed.
 TEST_F(TwoProcessesTest, MeetingOpensAndClosesSettingsInTheMainProcessAndHearsItsVisibility) {
-  auto pair = runMainAndMeeting(
-      afterStartUp("await-peers 1 30\n"
-                   "publish fromPT test/main-started\n"
-                   "await-window visible 30\n"
-                   "window\n"
-                   "publish fromPT test/main-saw-window\n"
-                   "await-window hidden 30\n"
-                   "window\n"
-                   "await-peers 0 30\n"),
-      afterStartUp("await-peers 1 30\n"
-                   "await-bus 30 test/main-started\n"
-                   "publish toPT setting/show-with-tab-id {\"tabID\": 4}\n"
-                   "await-bus 30 meeting/setting/pt-window-status-change {\"isVisible\": true}\n"
-                   "await-bus 30 test/main-saw-window\n"
-                   "url setting closeAudioTab\n"
-                   "await-bus 30 meeting/setting/pt-window-status-change {\"isVisible\": false}\n"));
+  auto pair =
+      runMainAndMeeting(afterStartUp("await-peers 1 30\n"
+                                     "publish fromPT test/main-started\n"
+                                     "await-window visible 30\n"
+                                     "window\n"
+                                     "publish fromPT test/main-saw-window\n"
+                                     "await-window hidden 30\n"
+                                     "window\n"
+                                     "await-peers 0 30\n"),
+                        afterStartUp("await-peers 1 30\n"
+                                     "await-bus 30 test/main-started\n"
+                                     "publish toPT setting/show-with-tab-id {\"tabID\": 4}\n"
+                                     "await-bus 30 meeting/setting/pt-window-status-change {\"isVisible\": true}\n"
+                                     "await-bus 30 test/main-saw-window\n"
+                                     "url setting closeAudioTab\n"
+                                     "await-bus 30 meeting/setting/pt-window-status-change {\"isVisible\": false}\n"));
   const HostProcess& main = *pair.main;
   const HostProcess& meeting = *pair.meeting;
   SCOPED_TRACE(pair.outputs());
@@ -216,23 +216,23 @@ TEST_F(TwoProcessesTest, MeetingOpensAndClosesSettingsInTheMainProcessAndHearsIt
 // controller's relays and requests cross the real bus to the main velt-host,
 // and the channel dialog floats on the meeting's panel.
 TEST_F(TwoProcessesTest, AMeetingsAudioPageRelaysItsEventsToTheMainProcess) {
-  auto pair = runMainAndMeeting(
-      afterStartUp("await-peers 1 30\n"
-                   "publish fromPT test/main-started\n"
-                   "await-window visible 30\n"
-                   "window\n"
-                   "await-peers 0 30\n"),
-      afterStartUp("await-peers 1 30\n"
-                   "await-bus 30 test/main-started\n"
-                   "meeting-page open\n"
-                   "click audioDeviceChanged from-meeting\n"
-                   "click headsetControl from-meeting\n"
-                   "click inputChannels from-meeting\n"
-                   "dialog\n"
-                   "click accountSettings from-meeting\n"
-                   "await-bus 30 meeting/setting/pt-window-status-change {\"isVisible\": true}\n"
-                   "meeting-page close\n"
-                   "dialog\n"));
+  auto pair =
+      runMainAndMeeting(afterStartUp("await-peers 1 30\n"
+                                     "publish fromPT test/main-started\n"
+                                     "await-window visible 30\n"
+                                     "window\n"
+                                     "await-peers 0 30\n"),
+                        afterStartUp("await-peers 1 30\n"
+                                     "await-bus 30 test/main-started\n"
+                                     "meeting-page open\n"
+                                     "click audioDeviceChanged from-meeting\n"
+                                     "click headsetControl from-meeting\n"
+                                     "click inputChannels from-meeting\n"
+                                     "dialog\n"
+                                     "click accountSettings from-meeting\n"
+                                     "await-bus 30 meeting/setting/pt-window-status-change {\"isVisible\": true}\n"
+                                     "meeting-page close\n"
+                                     "dialog\n"));
   const HostProcess& main = *pair.main;
   const HostProcess& meeting = *pair.meeting;
   SCOPED_TRACE(pair.outputs());
@@ -240,44 +240,43 @@ TEST_F(TwoProcessesTest, AMeetingsAudioPageRelaysItsEventsToTheMainProcess) {
   EXPECT_FALSE(meeting.exitedCleanly());  // the last dialog is gone with the page
 
   const std::string from = " (from meeting process 7)\n";
-  expectInOrder(main.output, {"  bus toPT: setting/audioDeviceChanged" + from,
-                        "  bus toPT: setting/audio-device-changed-for-cci" + from,
-                        "  bus toPT: pt/vvhost/enable-hid {\"enableHID\":",
-                        "  bus toPT: setting/audioDeviceChanged" + from,
-                        "  bus toPT: setting/show-with-tab-id {\"tabID\":14}" + from});
+  expectInOrder(
+      main.output,
+      {"  bus toPT: setting/audioDeviceChanged" + from, "  bus toPT: setting/audio-device-changed-for-cci" + from,
+       "  bus toPT: pt/vvhost/enable-hid {\"enableHID\":", "  bus toPT: setting/audioDeviceChanged" + from,
+       "  bus toPT: setting/show-with-tab-id {\"tabID\":14}" + from});
   EXPECT_NE(main.output.find("\"loadedAndVisible\":true"), std::string::npos);
-  expectInOrder(meeting.output, {"> click audioDeviceChanged from-meeting\n  to the main process:\n"
-                           "    setting/audioDeviceChanged\n    setting/audio-device-changed-for-cci\n",
-                           "> click headsetControl from-meeting\n  to the main process:\n"
-                           "    pt/vvhost/enable-hid {\"enableHID\":false}\n    setting/audioDeviceChanged\n",
-                           "> click inputChannels from-meeting\n  dialog: input channels on the floating panel\n",
-                           "> dialog\n  ", "  save: ",
-                           "> meeting-page close\n", "> dialog\n  no dialog is shown\n"});
+  expectInOrder(meeting.output,
+                {"> click audioDeviceChanged from-meeting\n  to the main process:\n"
+                 "    setting/audioDeviceChanged\n    setting/audio-device-changed-for-cci\n",
+                 "> click headsetControl from-meeting\n  to the main process:\n"
+                 "    pt/vvhost/enable-hid {\"enableHID\":false}\n    setting/audioDeviceChanged\n",
+                 "> click inputChannels from-meeting\n  dialog: input channels on the floating panel\n", "> dialog\n  ",
+                 "  save: ", "> meeting-page close\n", "> dialog\n  no dialog is shown\n"});
 }
 
 // The host's events and menu items, as velt-host's commands play them, reach
 // the Settings window of a lone velt-host.
 TEST_F(TwoProcessesTest, HostEventCommandsOpenAndCloseSettings) {
   const std::string host = (executableDirectory() / "velt-host").string();
-  writeFile(dir_ / "alone.txt",
-            afterStartUp("url setting show-with-tab-id {\"tabID\": 4}\n"
-                         "window\n"
-                         "sleep\n"
-                         "window\n"
-                         "url setting show\n"
-                         "terminate\n"
-                         "window\n"
-                         "url setting show\n"
-                         "login\n"
-                         "window\n"
-                         "url setting show\n"
-                         "logout\n"
-                         "window\n"
-                         "menu-click 1\n"
-                         "window\n"
-                         "menu-click 29\n"
-                         "publish toPT setting/close\n"
-                         "window\n"));
+  writeFile(dir_ / "alone.txt", afterStartUp("url setting show-with-tab-id {\"tabID\": 4}\n"
+                                             "window\n"
+                                             "sleep\n"
+                                             "window\n"
+                                             "url setting show\n"
+                                             "terminate\n"
+                                             "window\n"
+                                             "url setting show\n"
+                                             "login\n"
+                                             "window\n"
+                                             "url setting show\n"
+                                             "logout\n"
+                                             "window\n"
+                                             "menu-click 1\n"
+                                             "window\n"
+                                             "menu-click 29\n"
+                                             "publish toPT setting/close\n"
+                                             "window\n"));
   HostProcess alone({host, "--script", (dir_ / "alone.txt").string()});
   ASSERT_TRUE(alone.started());
   ASSERT_TRUE(runToEnd({&alone}, std::chrono::seconds(60))) << alone.output;
@@ -290,9 +289,8 @@ TEST_F(TwoProcessesTest, HostEventCommandsOpenAndCloseSettings) {
     if (line.rfind("{\"languageExtraWidth\"", 0) == 0)
       windows.push_back(line.substr(line.find("\"loadedAndVisible\"")));
   const std::string hidden = "\"loadedAndVisible\":false,\"selectedTabID\":0}";
-  EXPECT_EQ(windows, (std::vector<std::string>{"\"loadedAndVisible\":true,\"selectedTabID\":4}", hidden, hidden,
-                                               hidden, hidden, "\"loadedAndVisible\":true,\"selectedTabID\":1}",
-                                               hidden}));
+  EXPECT_EQ(windows, (std::vector<std::string>{"\"loadedAndVisible\":true,\"selectedTabID\":4}", hidden, hidden, hidden,
+                                               hidden, "\"loadedAndVisible\":true,\"selectedTabID\":1}", hidden}));
   EXPECT_NE(alone.output.find("menu item 29: valid no, hidden yes"), std::string::npos);
   EXPECT_NE(alone.output.find("[VLEncryptIdentifyMgr] releaseInstance"), std::string::npos);
 }
@@ -342,7 +340,9 @@ TEST_F(TwoProcessesTest, TwoMeetingProcessesShareOneDownloadOfTheMainProcess) {
   writeFile(dir_ / "main.txt", applicationSupportLine(dir_ / "support") + signingKeyLine(dir_ / "key.pem") +
                                    "await-peers 2 30\n"
                                    "await-calls 2 30 download/start-download\n"
-                                   "answer-checks " + server.baseURL() + " 2.0\n"
+                                   "answer-checks " +
+                                   server.baseURL() +
+                                   " 2.0\n"
                                    "await-download 1 60\n"
                                    "await-peers 0 30\n");
   writeFile(dir_ / "meeting.txt", "await-peers 1 30\ndownload 1\n");
@@ -355,8 +355,10 @@ TEST_F(TwoProcessesTest, TwoMeetingProcessesShareOneDownloadOfTheMainProcess) {
   HostProcess second({host, "--process", "meeting", "--socket", socket, "--child-id", "8", "--script",
                       (dir_ / "second.txt").string()});
   ASSERT_TRUE(main.started() && first.started() && second.started());
-  ASSERT_TRUE(runToEnd({&main, &first, &second}, std::chrono::seconds(120)))
-      << "main:\n" << main.output << "\nfirst:\n" << first.output << "\nsecond:\n" << second.output;
+  ASSERT_TRUE(runToEnd({&main, &first, &second}, std::chrono::seconds(120))) << "main:\n"
+                                                                             << main.output << "\nfirst:\n"
+                                                                             << first.output << "\nsecond:\n"
+                                                                             << second.output;
   SCOPED_TRACE("main:\n" + main.output + "\nfirst:\n" + first.output + "\nsecond:\n" + second.output);
   EXPECT_TRUE(main.exitedCleanly());
   EXPECT_TRUE(first.exitedCleanly());
@@ -377,9 +379,9 @@ TEST_F(TwoProcessesTest, TwoMeetingProcessesShareOneDownloadOfTheMainProcess) {
   EXPECT_NE(main.output.find("heard download finished: type 1 result 1 reason 0"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(dir_ / "support/Plugins/Frameworks/CodeSnippet.bundle/Versions/A/snippet"));
   for (const auto* meeting : {&first, &second}) {
-    for (const char* line : {"  stage 3 downloading\n", "  progress 100%\n", "  stage 7 finished\n",
-                             "  finished: result 1 reason 0\n",
-                             "  heard download finished: type 1 result 1 reason 0\n"})
+    for (const char* line :
+         {"  stage 3 downloading\n", "  progress 100%\n", "  stage 7 finished\n", "  finished: result 1 reason 0\n",
+          "  heard download finished: type 1 result 1 reason 0\n"})
       EXPECT_NE(meeting->output.find(line), std::string::npos) << line;
   }
   EXPECT_NE(second.output.find("  finished: result 0 reason 0 (main process rejected the download request)\n"),

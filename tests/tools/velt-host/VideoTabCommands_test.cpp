@@ -26,16 +26,16 @@ TEST(VeltHostVideoTabTest, TheAppearanceTileFollowsTheMeetingAndTheUser) {
       clean);
   SCOPED_TRACE(output);
   EXPECT_FALSE(clean);  // the locked row and the unknown setting
-  expectInOrder(output, {"> appearance-tile\n  Appearance tile:\n    touch-up: on yes, enabled yes",
-                         "      slider 30, enabled yes\n", "    stacked 176.0 high, the manager asks 176.0\n",
-                         "> appearance-slider touch-up 70\n", "      slider 70, enabled yes\n",
-                         "> appearance-toggle low-light\n", "    low-light: on yes, enabled yes",
-                         "      mode \"Manual\", enabled yes, menu appearance 1\n",
-                         "    stacked 258.0 high, the manager asks 258.0\n", "> appearance-mode auto\n",
-                         "      mode \"LN_Auto_114898\"", "    stacked 218.0 high, the manager asks 218.0\n",
-                         "> appearance-tile\n", "    touch-up: on yes, enabled no",
-                         "> appearance-toggle touch-up\n  the row's toggle cannot be flipped\n",
-                         "> conference-set sharpness 1\n  no such setting; one of:"});
+  expectInOrder(
+      output,
+      {"> appearance-tile\n  Appearance tile:\n    touch-up: on yes, enabled yes", "      slider 30, enabled yes\n",
+       "    stacked 176.0 high, the manager asks 176.0\n", "> appearance-slider touch-up 70\n",
+       "      slider 70, enabled yes\n", "> appearance-toggle low-light\n", "    low-light: on yes, enabled yes",
+       "      mode \"Manual\", enabled yes, menu appearance 1\n", "    stacked 258.0 high, the manager asks 258.0\n",
+       "> appearance-mode auto\n", "      mode \"LN_Auto_114898\"", "    stacked 218.0 high, the manager asks 218.0\n",
+       "> appearance-tile\n", "    touch-up: on yes, enabled no",
+       "> appearance-toggle touch-up\n  the row's toggle cannot be flipped\n",
+       "> conference-set sharpness 1\n  no such setting; one of:"});
 }
 
 // The meeting's Video tile: the camera list with the current one, a mirror
@@ -54,9 +54,9 @@ TEST(VeltHostVideoTabTest, TheMeetingsVideoTileMirrorsByTheUserSetting) {
   SCOPED_TRACE(output);
   EXPECT_FALSE(clean);  // HD is greyed without the capability
   expectInOrder(output, {"> video-tile\n  Video tile, ", " high at 434.0, cameras enabled:\n",
-                         "    * \"Built-in Camera\" built-in-camera\n", "    [ ] hd greyed",
-                         "> video-check mirror\n", "    [x] mirror", "  the previews heard: onChangeMirror\n",
-                         "  user setting 241 is 1\n", "> video-check hd\n  the box is greyed\n", "> video-tile\n",
+                         "    * \"Built-in Camera\" built-in-camera\n", "    [ ] hd greyed", "> video-check mirror\n",
+                         "    [x] mirror", "  the previews heard: onChangeMirror\n", "  user setting 241 is 1\n",
+                         "> video-check hd\n  the box is greyed\n", "> video-tile\n",
                          "    * \"Built-in Camera\" built-in-camera\n"});
 }
 
@@ -85,18 +85,32 @@ TEST(VeltHostVideoTabTest, TheMainProcesssVideoTileFollowsTheService) {
                           clean);
   SCOPED_TRACE(output);
   EXPECT_TRUE(clean);
-  expectInOrder(output,
-                {"> video-tile\n  Video tile, ", "      \"Built-in Camera\" built-in-camera\n    [ ] hd",
-                 "> plug-camera usb USB Camera\n", "> video-tile\n", "      \"USB Camera\" usb\n",
-                 "> video-camera USB Camera\n", "    * \"USB Camera\" usb\n", "> video-check ratio\n",
-                 "    [x] ratio", "  the previews heard: updatePreview\n", "> video-check mirror\n", "    [x] mirror",
-                 "  the previews heard: onChangeMirror\n", "> service-event OnIsVappStudioPublishingChanged 1\n",
-                 "> video-tile\n", "    [ ] mirror greyed", "> service-event OnIsVappStudioPublishingChanged 0\n",
-                 "> video-tile\n", "    [x] mirror \"", "> effects-page\n", "  section Video, footer 0.0\n",
-                 "    header \"Video\", \"LN_VideoSetting_Trouble_Desc_420123\", help "
-                 "\"LN_VideoSetting_Trouble_Tip_420123 / LN_VideoSetting_Trouble_Support_420123\" links to "
-                 "\"https://veltus.example/support\"\n",
-                 "    switch \"LN_HaveGreenScreen_57873\"", ", help icon yes"});
+  expectInOrder(output, {"> video-tile\n  Video tile, ",
+                         "      \"Built-in Camera\" built-in-camera\n    [ ] hd",
+                         "> plug-camera usb USB Camera\n",
+                         "> video-tile\n",
+                         "      \"USB Camera\" usb\n",
+                         "> video-camera USB Camera\n",
+                         "    * \"USB Camera\" usb\n",
+                         "> video-check ratio\n",
+                         "    [x] ratio",
+                         "  the previews heard: updatePreview\n",
+                         "> video-check mirror\n",
+                         "    [x] mirror",
+                         "  the previews heard: onChangeMirror\n",
+                         "> service-event OnIsVappStudioPublishingChanged 1\n",
+                         "> video-tile\n",
+                         "    [ ] mirror greyed",
+                         "> service-event OnIsVappStudioPublishingChanged 0\n",
+                         "> video-tile\n",
+                         "    [x] mirror \"",
+                         "> effects-page\n",
+                         "  section Video, footer 0.0\n",
+                         "    header \"Video\", \"LN_VideoSetting_Trouble_Desc_420123\", help "
+                         "\"LN_VideoSetting_Trouble_Tip_420123 / LN_VideoSetting_Trouble_Support_420123\" links to "
+                         "\"https://veltus.example/support\"\n",
+                         "    switch \"LN_HaveGreenScreen_57873\"",
+                         ", help icon yes"});
   EXPECT_EQ(output.find("user setting 241"), std::string::npos);
 }
 
@@ -135,19 +149,18 @@ TEST(VeltHostVideoTabTest, TheMainAppearanceTileFollowsTheService) {
                           clean);
   SCOPED_TRACE(output);
   EXPECT_FALSE(clean);  // the enforced row and the unknown setting
-  expectInOrder(output, {"> appearance-tile\n  Appearance tile:\n    touch-up: on yes, enabled yes",
-                         "      slider 30, enabled yes\n", "    stacked 176.0 high, the manager asks 176.0\n",
-                         "> appearance-slider touch-up 70\n", "      slider 70, enabled yes\n",
-                         "> appearance-toggle low-light\n", "    low-light: on yes, enabled yes",
-                         "      mode \"Manual\", enabled yes", "    stacked 258.0 high, the manager asks 258.0\n",
-                         "> appearance-tile\n", "    touch-up: on yes, enabled no", "      slider 70, enabled no\n",
-                         "> appearance-toggle touch-up\n  the row's toggle cannot be flipped\n",
-                         // Freed, it stays greyed until the tile reads the service again.
-                         "> service-lock touch-up off\n> appearance-toggle touch-up\n  the row's toggle cannot",
-                         "> appearance-tile\n", "    touch-up: on yes, enabled yes",
-                         "> appearance-toggle touch-up\n", "    touch-up: on no, enabled yes",
-                         "    stacked 218.0 high, the manager asks 218.0\n",
-                         "> service-set sharpness 1\n  no such setting; one of:"});
+  expectInOrder(
+      output,
+      {"> appearance-tile\n  Appearance tile:\n    touch-up: on yes, enabled yes", "      slider 30, enabled yes\n",
+       "    stacked 176.0 high, the manager asks 176.0\n", "> appearance-slider touch-up 70\n",
+       "      slider 70, enabled yes\n", "> appearance-toggle low-light\n", "    low-light: on yes, enabled yes",
+       "      mode \"Manual\", enabled yes", "    stacked 258.0 high, the manager asks 258.0\n", "> appearance-tile\n",
+       "    touch-up: on yes, enabled no", "      slider 70, enabled no\n",
+       "> appearance-toggle touch-up\n  the row's toggle cannot be flipped\n",
+       // Freed, it stays greyed until the tile reads the service again.
+       "> service-lock touch-up off\n> appearance-toggle touch-up\n  the row's toggle cannot", "> appearance-tile\n",
+       "    touch-up: on yes, enabled yes", "> appearance-toggle touch-up\n", "    touch-up: on no, enabled yes",
+       "    stacked 218.0 high, the manager asks 218.0\n", "> service-set sharpness 1\n  no such setting; one of:"});
 }
 
 }  // namespace

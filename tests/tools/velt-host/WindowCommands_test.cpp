@@ -9,17 +9,16 @@
 // Audio, ... in priority order).
 TEST(VeltHostWindowTest, PageTypesKeysAndClicksPrintTheSideBar) {
   bool clean = false;
-  const std::string output = runScript(afterStartUp(
-      "show-type 2 {\"kVLSettingAnchorKey\": \"camera\"}\n"
-      "key up\n"
-      "key up\n"
-      "key space\n"
-      "select 3\n"
-      "tree\n"
-      "key left\n"
-      "key escape\n"
-      "show-type 3\n"),
-      clean);
+  const std::string output = runScript(afterStartUp("show-type 2 {\"kVLSettingAnchorKey\": \"camera\"}\n"
+                                                    "key up\n"
+                                                    "key up\n"
+                                                    "key space\n"
+                                                    "select 3\n"
+                                                    "tree\n"
+                                                    "key left\n"
+                                                    "key escape\n"
+                                                    "show-type 3\n"),
+                                       clean);
   SCOPED_TRACE(output);
   EXPECT_TRUE(clean);
   const char* expected[] = {
@@ -42,13 +41,12 @@ TEST(VeltHostWindowTest, PageTypesKeysAndClicksPrintTheSideBar) {
 
 TEST(VeltHostWindowTest, WindowCommandsNeedTheWindowOnScreen) {
   bool clean = true;
-  const std::string output = runScript(afterStartUp(
-      "key down\n"
-      "select 1\n"
-      "show 1\n"
-      "select 99\n"
-      "show-type 1 {not json\n"),
-      clean);
+  const std::string output = runScript(afterStartUp("key down\n"
+                                                    "select 1\n"
+                                                    "show 1\n"
+                                                    "select 99\n"
+                                                    "show-type 1 {not json\n"),
+                                       clean);
   SCOPED_TRACE(output);
   EXPECT_FALSE(clean);
   EXPECT_NE(output.find("> key down\n  no Settings window on screen\n"), std::string::npos);
@@ -59,22 +57,23 @@ TEST(VeltHostWindowTest, WindowCommandsNeedTheWindowOnScreen) {
 
 TEST(VeltHostWindowTest, StatePrintsADataModelActivatedByEachShow) {
   bool clean = false;
-  const std::string output = runScript(afterStartUp(
-      "state CGeneralSettingDataModel\n"
-      "show 1\n"
-      "close\n"
-      "show 1\n"
-      "state CGeneralSettingDataModel\n"
-      "state CStatisticsDataModel\n"
-      "state Nothing\n"),
-      clean);
+  const std::string output = runScript(afterStartUp("state CGeneralSettingDataModel\n"
+                                                    "show 1\n"
+                                                    "close\n"
+                                                    "show 1\n"
+                                                    "state CGeneralSettingDataModel\n"
+                                                    "state CStatisticsDataModel\n"
+                                                    "state Nothing\n"),
+                                       clean);
   SCOPED_TRACE(output);
   EXPECT_FALSE(clean);  // there is no data model Nothing
   const char* expected[] = {
-      "> state CGeneralSettingDataModel\n  {\"initialized\":false,\"initializes\":0,\"model\":\"CGeneralSettingDataModel\","
+      "> state CGeneralSettingDataModel\n  "
+      "{\"initialized\":false,\"initializes\":0,\"model\":\"CGeneralSettingDataModel\","
       "\"refreshes\":0}\n",
       // Each show activates it twice: the window about to become active, then the page on screen.
-      "> state CGeneralSettingDataModel\n  {\"initialized\":true,\"initializes\":1,\"model\":\"CGeneralSettingDataModel\","
+      "> state CGeneralSettingDataModel\n  "
+      "{\"initialized\":true,\"initializes\":1,\"model\":\"CGeneralSettingDataModel\","
       "\"refreshes\":4}\n",
       "> state CStatisticsDataModel\n  {\"bandLimitUpdates\":0,\"initialized\":false,\"initializes\":0,"
       "\"model\":\"CStatisticsDataModel\",\"refreshes\":0,",
@@ -87,18 +86,17 @@ TEST(VeltHostWindowTest, StatePrintsADataModelActivatedByEachShow) {
 // get the usage line.
 TEST(VeltHostWindowTest, AStoppedCommandSaysWhyAndOnlyWrongWordsGetTheUsage) {
   bool clean = true;
-  const std::string output = runScript(afterStartUp(
-      "pick 3\n"
-      "show-type 11\n"
-      "unmute-remove\n"
-      "alert-escape\n"
-      "alert-click OK\n"
-      "download-panel-click download\n"
-      "verdict yes\n"
-      "unmute-select first\n"
-      "alert-escape now\n"
-      "echo end\n"),
-      clean);
+  const std::string output = runScript(afterStartUp("pick 3\n"
+                                                    "show-type 11\n"
+                                                    "unmute-remove\n"
+                                                    "alert-escape\n"
+                                                    "alert-click OK\n"
+                                                    "download-panel-click download\n"
+                                                    "verdict yes\n"
+                                                    "unmute-select first\n"
+                                                    "alert-escape now\n"
+                                                    "echo end\n"),
+                                       clean);
   SCOPED_TRACE(output);
   EXPECT_FALSE(clean);
   const char* expected[] = {

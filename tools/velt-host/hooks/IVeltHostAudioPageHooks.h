@@ -32,5 +32,5 @@ class IVeltHostAudioPageHooks : public VeltHostHookArea {
   virtual Unmute unmute() = 0;
   // The dialog after the act; none after Cancel, which closes it.
   virtual velt_testing::Result<std::optional<velt_testing::UnmuteDialogState>> actOnUnmute(VeltHostUnmuteAction action,
-                                                                                            long row) = 0;
+                                                                                           long row) = 0;
 };

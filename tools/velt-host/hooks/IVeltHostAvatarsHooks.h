@@ -16,8 +16,7 @@
 // kind none|create|animal|cartoon|realistic|banner (? for another).
 struct VeltHostAvatarTile {
   std::string kind, name;
-  bool selected = false, effective = false, lastUsed = false, dataReady = false, downloading = false,
-       disabled = false;
+  bool selected = false, effective = false, lastUsed = false, dataReady = false, downloading = false, disabled = false;
   std::string tip;
   bool editable = false;
 };

@@ -27,7 +27,7 @@ class IVeltHostEffectsTilesHooks : public VeltHostHookArea {
 
   // tile "": the pointer moves away. Answers the popover after.
   virtual velt_testing::Result<std::optional<VeltHostEffectsPopover>> hover(const std::string& section,
-                                                                          const std::string& tile) = 0;
+                                                                            const std::string& tile) = 0;
   virtual Confirmation pressRemove(const std::string& name) = 0;
   // On the confirmation the last remove button opened; button for Click.
   virtual Confirmation confirmation(VeltHostTileConfirmationAction action, const std::string& button) = 0;

@@ -27,7 +27,7 @@ class IVeltHostFiltersHooks : public VeltHostHookArea {
   // confirmation with the button unless it is empty. Answers the
   // confirmation's message, when one showed.
   virtual velt_testing::Result<std::optional<std::string>> remove(const std::string& name, const std::string& answer,
-                                                                 bool dontAsk) = 0;
+                                                                  bool dontAsk) = 0;
 
   virtual Alerts alerts() = 0;
   virtual Alerts answerAlert(const std::string& button) = 0;

@@ -40,26 +40,26 @@ class AccountHooks final : public IVeltHostAccountHooks {
  public:
   VeltHostAccountFlags flags() override {
     auto tab = Tab::shared();
-    return VeltSettingSettledAfter(VeltHostAccountFlags{
-        {{"isSmartRecognitionEnable", Tab::isSmartRecognitionEnable()},
-         {"isVideoSmartRecognitionEnable", Tab::isVideoSmartRecognitionEnable()},
-         {"isAudioSmartRecognitionEnable", Tab::isAudioSmartRecognitionEnable()},
-         {"isRegistedVideoSmartRecognition", Tab::isRegistedVideoSmartRecognition()},
-         {"isRegistedAudioSmartRecognition", Tab::isRegistedAudioSmartRecognition()},
-         {"isVideoSmartRecognitionImageIdeal", Tab::isVideoSmartRecognitionImageIdeal()},
-         {"isAgreedAudioRecognitionDisclaimer", Tab::isAgreedAudioRecognitionDisclaimer()},
-         {"isVHSNTEnrollmentForVoiceEnabled", Tab::isVHSNTEnrollmentForVoiceEnabled()},
-         {"isVHSNTForVoiceEnabled", Tab::isVHSNTForVoiceEnabled()},
-         {"isOrchardSNTEnrollmentForVoiceEnabled", Tab::isOrchardSNTEnrollmentForVoiceEnabled()},
-         {"isOrchardSNTForVoiceEnabled", Tab::isOrchardSNTForVoiceEnabled()},
-         {"isVHSNTEnrollmentForVideoEnabled", Tab::isVHSNTEnrollmentForVideoEnabled()},
-         {"isVHSNTForVideoEnabled", Tab::isVHSNTForVideoEnabled()},
-         {"canVoicePrint", Tab::canVoicePrint()},
-         {"isAvaliableVersionForNewBadge", Tab::isAvaliableVersionForNewBadge()}},
-        Tab::showVoiceBanner(),
-        Tab::showVideoBaner(),
-        tab->coachMarkTip(),
-        tab->isCoachMarkAvailable()});
+    return VeltSettingSettledAfter(
+        VeltHostAccountFlags{{{"isSmartRecognitionEnable", Tab::isSmartRecognitionEnable()},
+                              {"isVideoSmartRecognitionEnable", Tab::isVideoSmartRecognitionEnable()},
+                              {"isAudioSmartRecognitionEnable", Tab::isAudioSmartRecognitionEnable()},
+                              {"isRegistedVideoSmartRecognition", Tab::isRegistedVideoSmartRecognition()},
+                              {"isRegistedAudioSmartRecognition", Tab::isRegistedAudioSmartRecognition()},
+                              {"isVideoSmartRecognitionImageIdeal", Tab::isVideoSmartRecognitionImageIdeal()},
+                              {"isAgreedAudioRecognitionDisclaimer", Tab::isAgreedAudioRecognitionDisclaimer()},
+                              {"isVHSNTEnrollmentForVoiceEnabled", Tab::isVHSNTEnrollmentForVoiceEnabled()},
+                              {"isVHSNTForVoiceEnabled", Tab::isVHSNTForVoiceEnabled()},
+                              {"isOrchardSNTEnrollmentForVoiceEnabled", Tab::isOrchardSNTEnrollmentForVoiceEnabled()},
+                              {"isOrchardSNTForVoiceEnabled", Tab::isOrchardSNTForVoiceEnabled()},
+                              {"isVHSNTEnrollmentForVideoEnabled", Tab::isVHSNTEnrollmentForVideoEnabled()},
+                              {"isVHSNTForVideoEnabled", Tab::isVHSNTForVideoEnabled()},
+                              {"canVoicePrint", Tab::canVoicePrint()},
+                              {"isAvaliableVersionForNewBadge", Tab::isAvaliableVersionForNewBadge()}},
+                             Tab::showVoiceBanner(),
+                             Tab::showVideoBaner(),
+                             tab->coachMarkTip(),
+                             tab->isCoachMarkAvailable()});
   }
 
   VeltHostAccountState state() override {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "IVeltHostAudioHooks.h"
+#include "Setting/Audio/VLAudioSettingProtocol.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSAudioDevice.h"
 #include "SettingsServiceClient/VLPSAudioMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
-#include "Setting/Audio/VLAudioSettingProtocol.h"
 #include "Starling/VLRouterCenter.h"
 #include "VeltHostHooksRegistry.h"
 #include "VeltSettingAudioListeners.h"

@@ -36,9 +36,12 @@ using velt_testing::Result;
 
 std::string wordOf(AvatarItemKind kind) {
   switch (kind) {
-    case AvatarItemKind::Colors: return "colors";
-    case AvatarItemKind::Effects: return "effects";
-    case AvatarItemKind::Elements: break;
+    case AvatarItemKind::Colors:
+      return "colors";
+    case AvatarItemKind::Effects:
+      return "effects";
+    case AvatarItemKind::Elements:
+      break;
   }
   return "elements";
 }
@@ -50,13 +53,20 @@ std::string titleOf(AvatarItemKind kind, int category) { return wordOf(kind) + "
 std::string wordsOf(const AvatarEditorEvent& e) {
   using Kind = AvatarEditorEvent::Kind;
   switch (e.kind) {
-    case Kind::PreviewStarted: return "preview started";
-    case Kind::Saved: return "save";
-    case Kind::Cancelled: return "cancel";
-    case Kind::Tab: return "tab " + std::to_string(e.index);
-    case Kind::Left: return "leave " + e.name;
-    case Kind::Picked: return "pick " + e.name;
-    case Kind::ExitAsked: break;
+    case Kind::PreviewStarted:
+      return "preview started";
+    case Kind::Saved:
+      return "save";
+    case Kind::Cancelled:
+      return "cancel";
+    case Kind::Tab:
+      return "tab " + std::to_string(e.index);
+    case Kind::Left:
+      return "leave " + e.name;
+    case Kind::Picked:
+      return "pick " + e.name;
+    case Kind::ExitAsked:
+      break;
   }
   return "";
 }
@@ -91,7 +101,8 @@ std::vector<VeltHostStoredAvatar> storeAvatars() {
     for (const auto& a : ps_controls::customAvatars())
       add(a.avatarId.type, a.avatarId.index, a.thumbPath.str(), a.component.elements.size());
   } else {
-    for (const auto& a : egret_controls::customAvatars()) add(a.type, a.index, a.thumbPath.str(), a.component.elements.size());
+    for (const auto& a : egret_controls::customAvatars())
+      add(a.type, a.index, a.thumbPath.str(), a.component.elements.size());
   }
   return out;
 }
@@ -118,8 +129,8 @@ class AvatarEditorHooks final : public IVeltHostAvatarEditorHooks {
       if (alone.shown()) return Window::refused("the avatar window is open");
       auto page = m.pageForScene(scene);
       alone.api.reset();
-      alone.api.emplace(AvatarEditorTestApi<Copy>::placeAlone(scene, page ? page->view()->window() : nullptr,
-                                                              alone.recorder));
+      alone.api.emplace(
+          AvatarEditorTestApi<Copy>::placeAlone(scene, page ? page->view()->window() : nullptr, alone.recorder));
       return VeltHostAvatarWindowAnswer{describe(alone), {}};
     });
   }
@@ -136,7 +147,8 @@ class AvatarEditorHooks final : public IVeltHostAvatarEditorHooks {
     return withCopy([&](auto& alone, auto&) -> Window {
       using Copy = typename std::decay_t<decltype(alone)>::Copy;
       if (!alone.api) return Window::refused("no avatar window open");
-      alone.api->setItems(AvatarElementGridTestApi<Copy>::itemsFromStore(kind, category, none, titleOf(kind, category)));
+      alone.api->setItems(
+          AvatarElementGridTestApi<Copy>::itemsFromStore(kind, category, none, titleOf(kind, category)));
       return VeltHostAvatarWindowAnswer{describe(alone), {}};
     });
   }
@@ -180,8 +192,9 @@ class AvatarEditorHooks final : public IVeltHostAvatarEditorHooks {
   Window setChanges(VeltHostAvatarChanges answer) override {
     return withCopy([&](auto& alone, auto&) -> Window {
       if (!alone.shown()) return Window::refused("no avatar window open");
-      alone.recorder->exitAnswer =
-          answer == VeltHostAvatarChanges::Unanswered ? std::nullopt : std::optional<bool>(answer == VeltHostAvatarChanges::Yes);
+      alone.recorder->exitAnswer = answer == VeltHostAvatarChanges::Unanswered
+                                       ? std::nullopt
+                                       : std::optional<bool>(answer == VeltHostAvatarChanges::Yes);
       return VeltHostAvatarWindowAnswer{describe(alone), {}};
     });
   }

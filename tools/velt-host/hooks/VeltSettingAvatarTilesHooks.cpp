@@ -134,5 +134,4 @@ class AvatarTilesHooks final : public IVeltHostAvatarTilesHooks {
 
 const bool kRegistered = VeltHostRegisterHooks<IVeltHostAvatarTilesHooks>(std::make_unique<AvatarTilesHooks>());
 
-
 }  // namespace

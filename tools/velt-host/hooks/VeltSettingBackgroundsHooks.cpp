@@ -51,7 +51,9 @@ std::int64_t sectionIndex(VLVirtualEffectsPage& page, const std::string& wanted)
 
 class BackgroundsHooks final : public IVeltHostBackgroundsHooks {
  public:
-  Page page(long scene) override { return act(scene, [](BackgroundsPageTestApi&) { return Result<>::done(); }); }
+  Page page(long scene) override {
+    return act(scene, [](BackgroundsPageTestApi&) { return Result<>::done(); });
+  }
 
   Result<VeltHostBackgroundsClick> clickTile(const std::string& section, const std::string& tile) override {
     bool selected = false;
@@ -69,7 +71,8 @@ class BackgroundsHooks final : public IVeltHostBackgroundsHooks {
   }
 
   Page flipSwitch(const std::string& section) override {
-    return act(kWindowScene, [&](BackgroundsPageTestApi& api) { return api.flipSwitch(sectionIndex(api.page(), section)); });
+    return act(kWindowScene,
+               [&](BackgroundsPageTestApi& api) { return api.flipSwitch(sectionIndex(api.page(), section)); });
   }
 
   Page chooseAddItem(const std::string& item) override {

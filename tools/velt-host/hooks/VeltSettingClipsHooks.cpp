@@ -36,7 +36,8 @@ class ClipsHooks final : public IVeltHostClipsHooks {
   Answer describe() {
     if (!clips_) return Answer::refused("no clips view (clips-open <url>)");
     VeltHostClipsState state{clips_->controller()->currentURLStr(), clips_->controller()->isBlank(), {}};
-    for (const auto& r : clips_->requests()) state.requests.push_back({r.function, r.jsCallID, r.params.has_value(), r.handled});
+    for (const auto& r : clips_->requests())
+      state.requests.push_back({r.function, r.jsCallID, r.params.has_value(), r.handled});
     return state;
   }
 

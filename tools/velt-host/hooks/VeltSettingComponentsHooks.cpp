@@ -20,7 +20,8 @@ class ComponentsHooks final : public IVeltHostComponentsHooks {
     VeltHostLanguages answer{VLLocalizationDownloadObject::allSupportedLanguageCodes(),
                              VLLocalizationDownloadObject::currentSystemLanguageCode(),
                              {}};
-    for (const auto& object : VLDownloadMgr::shared()->downloadObjectWithProductInfoForType(VLDownloadTypeLocalization)) {
+    for (const auto& object :
+         VLDownloadMgr::shared()->downloadObjectWithProductInfoForType(VLDownloadTypeLocalization)) {
       auto pack = std::dynamic_pointer_cast<VLLocalizationDownloadObject>(object);
       if (!pack) continue;
       answer.packs.push_back({pack->languageCode(), pack->i18nResourceName(), pack->downloadState(),
@@ -41,7 +42,7 @@ class ComponentsHooks final : public IVeltHostComponentsHooks {
   VeltHostRingtones ringtones() override {
     auto helper = VLSettingRingToneHelper::shared();
     auto* model = CNotifSoundsSettingDataModel::GetInstance();
-    return {helper->networkConnect(), helper->checkRequestID(), helper->downloadUrl(),
+    return {helper->networkConnect(), helper->checkRequestID(),     helper->downloadUrl(),
             helper->isDownloading(),  model->ringtoneResPath.Get(), model->ringtoneList()};
   }
 

@@ -22,9 +22,15 @@ class DiagnosticsHooks final : public IVeltHostDiagnosticsHooks {
 
   VeltHostDiagnosticsState request(VeltHostDiagnosticsRequest kind, const std::string& url) override {
     switch (kind) {
-      case VeltHostDiagnosticsRequest::DataViewer: Api::request(Api::Request::DataViewer); break;
-      case VeltHostDiagnosticsRequest::TestMeeting: Api::request(Api::Request::TestMeeting); break;
-      case VeltHostDiagnosticsRequest::CertTest: Api::request(Api::Request::CertTest, url); break;
+      case VeltHostDiagnosticsRequest::DataViewer:
+        Api::request(Api::Request::DataViewer);
+        break;
+      case VeltHostDiagnosticsRequest::TestMeeting:
+        Api::request(Api::Request::TestMeeting);
+        break;
+      case VeltHostDiagnosticsRequest::CertTest:
+        Api::request(Api::Request::CertTest, url);
+        break;
     }
     return state();
   }

@@ -126,13 +126,26 @@ class EffectsHooks final : public IVeltHostEffectsHooks {
     return with<std::optional<VeltHostEffectsWindow>>([&](VLVirtualEffectsMgrCore& m) {
       using Action = VeltHostEffectsWindowAction;
       switch (action) {
-        case Action::None: break;
-        case Action::Show: m.showVirtualEffectsWindow(); break;
-        case Action::Close: m.closeVirtualEffectsWindow(); break;
-        case Action::Backgrounds: m.showVB(); break;
-        case Action::Filters: m.showFilters(); break;
-        case Action::Avatar: m.showAvatar(); break;
-        case Action::Effects: m.showVirtualEffects(); break;
+        case Action::None:
+          break;
+        case Action::Show:
+          m.showVirtualEffectsWindow();
+          break;
+        case Action::Close:
+          m.closeVirtualEffectsWindow();
+          break;
+        case Action::Backgrounds:
+          m.showVB();
+          break;
+        case Action::Filters:
+          m.showFilters();
+          break;
+        case Action::Avatar:
+          m.showAvatar();
+          break;
+        case Action::Effects:
+          m.showVirtualEffects();
+          break;
       }
       return windowOf(m);
     });

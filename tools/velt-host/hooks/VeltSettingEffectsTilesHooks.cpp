@@ -56,7 +56,8 @@ std::shared_ptr<VLVirtualEffectsCollectionViewItem> shownTile(VLVirtualEffectsPa
 // A background tile on screen.
 std::optional<EffectsTileTestApi> background(const std::string& section, const std::string& name) {
   auto page = shownPage();
-  auto tile = page ? std::dynamic_pointer_cast<VLVirtualEffectsCollectionViewVBItem>(shownTile(*page, section, name)) : nullptr;
+  auto tile =
+      page ? std::dynamic_pointer_cast<VLVirtualEffectsCollectionViewVBItem>(shownTile(*page, section, name)) : nullptr;
   if (!tile) return std::nullopt;
   return EffectsTileTestApi(tile);
 }

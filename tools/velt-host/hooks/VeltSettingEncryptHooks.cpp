@@ -46,12 +46,12 @@ VLAlertWindowHost* responsibleHost() {
 
 VeltHostEncryptWindowState windowRecord(const EncryptWindowTestApi& window) {
   auto s = window.state();
-  VeltHostEncryptWindowState out{s.shown, s.type, s.title, s.text, {}, static_cast<VeltHostEncryptSlot>(s.slot),
+  VeltHostEncryptWindowState out{s.shown, s.type,       s.title, s.text, {}, static_cast<VeltHostEncryptSlot>(s.slot),
                                  s.alert, std::nullopt, s.toasts};
   for (const auto& b : s.buttons) out.buttons.push_back({b.title, b.enabled, b.loading});
   if (s.moreInfo) {
-    VeltHostEncryptMoreInfo more{s.moreInfo->headerShown, s.moreInfo->headerTitle, s.moreInfo->headerText,
-                                 s.moreInfo->addKey, {}};
+    VeltHostEncryptMoreInfo more{
+        s.moreInfo->headerShown, s.moreInfo->headerTitle, s.moreInfo->headerText, s.moreInfo->addKey, {}};
     for (const auto& r : s.moreInfo->rows) more.rows.push_back({r.title, r.desc, r.height});
     out.moreInfo = std::move(more);
   }
@@ -71,18 +71,27 @@ VeltHostEncryptOutline outlineRecord(const EncryptOutlineTestApi& list) {
 VeltHostKeyPanelState keyPanelRecord(const KeyPanelTestApi& panel) {
   auto s = panel.state();
   auto button = [](const KeyPanelTestApi::Button& b) { return VeltHostKeyPanelButton{b.title, b.shown, b.enabled}; };
-  return {true,           s.inputMode,   s.title,    s.text,   button(s.cancel), button(s.confirm), button(s.copy),
-          s.confirmLoading, s.groups,    s.focus,    s.complete, s.making,       s.pasteboard};
+  return {true,           s.inputMode,      s.title,  s.text,  button(s.cancel), button(s.confirm),
+          button(s.copy), s.confirmLoading, s.groups, s.focus, s.complete,       s.making,
+          s.pasteboard};
 }
 
 class EncryptHooks final : public IVeltHostEncryptHooks {
  public:
   VeltHostEncryptState state() override {
     auto mgr = VLEncryptIdentifyMgr::shared();
-    VeltHostEncryptState out{mgr->bundleLoadStatus(), mgr->isIniting(), mgr->isInitSuccess(),
-                             mgr->shouldInitAfterDownload(), mgr->initReason(), mgr->initFlag(),
-                             mgr->serviceSink() != nullptr, mgr->isVoicemailEncryptionEnable(), {}, {}};
-    for (const auto& [id, data] : mgr->reqDic()) out.store[id] = {data->seqno(), data->deviceIds(), data->isInSetting()};
+    VeltHostEncryptState out{mgr->bundleLoadStatus(),
+                             mgr->isIniting(),
+                             mgr->isInitSuccess(),
+                             mgr->shouldInitAfterDownload(),
+                             mgr->initReason(),
+                             mgr->initFlag(),
+                             mgr->serviceSink() != nullptr,
+                             mgr->isVoicemailEncryptionEnable(),
+                             {},
+                             {}};
+    for (const auto& [id, data] : mgr->reqDic())
+      out.store[id] = {data->seqno(), data->deviceIds(), data->isInSetting()};
     auto add = [&](const char* name, const std::string& id) {
       if (!id.empty()) out.requestIds[name] = id;
     };
@@ -297,10 +306,14 @@ class EncryptHooks final : public IVeltHostEncryptHooks {
 
   std::shared_ptr<NSTreeNode> treeFor(long type, const std::shared_ptr<VLEncryptIdentityData>& data) {
     switch (type) {
-      case VLEncryptWindowTypeProvisionFirst: return factory_.getFirstDevicePromptNodes(data);
-      case VLEncryptWindowTypeCanDecrypt: return factory_.getCanDecryptDevicesPromptNodes(data);
-      case VLEncryptWindowTypeProvisionSecond: return factory_.getEscrowUnAuthActivityNodes(data);
-      default: return factory_.getUserActivityNodes(data);
+      case VLEncryptWindowTypeProvisionFirst:
+        return factory_.getFirstDevicePromptNodes(data);
+      case VLEncryptWindowTypeCanDecrypt:
+        return factory_.getCanDecryptDevicesPromptNodes(data);
+      case VLEncryptWindowTypeProvisionSecond:
+        return factory_.getEscrowUnAuthActivityNodes(data);
+      default:
+        return factory_.getUserActivityNodes(data);
     }
   }
 

@@ -36,7 +36,9 @@ class EventRecorder : public VLVideoEventProtocol, public VLSTRealisticAvatarPro
         std::to_string(id.index));
   }
   void onPhotorealisticAvatarDataBaseUpdated() override { add("onPhotorealisticAvatarDataBaseUpdated"); }
-  void onVideoModelDownloaded(bool success) override { add(std::string("onVideoModelDownloaded ") + (success ? "YES" : "NO")); }
+  void onVideoModelDownloaded(bool success) override {
+    add(std::string("onVideoModelDownloaded ") + (success ? "YES" : "NO"));
+  }
   void add(std::string event) { events.push_back(std::move(event)); }
   std::vector<std::string> events;
 };

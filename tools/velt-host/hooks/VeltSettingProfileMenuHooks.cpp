@@ -21,27 +21,49 @@ const char kNoMenu[] = "no profile menu";
 
 class ProfileMenuHooks final : public IVeltHostProfileMenuHooks {
  public:
-  State state() override { return act([](ProfileMenuTestApi&) {}); }
+  State state() override {
+    return act([](ProfileMenuTestApi&) {});
+  }
   State open(double x, double y, unsigned corner) override {
     return act([&](ProfileMenuTestApi& m) { m.open({x, y}, corner); });
   }
-  State close() override { return act([](ProfileMenuTestApi& m) { m.close(); }); }
-  State refresh() override { return act([](ProfileMenuTestApi& m) { m.refresh(); }); }
-  State openSub(std::size_t row) override { return act([&](ProfileMenuTestApi& m) { m.openSub(m.rowAt(row)); }); }
-  State closeSub() override { return act([](ProfileMenuTestApi& m) { m.closeSub(); }); }
-  State select(std::size_t row) override { return act([&](ProfileMenuTestApi& m) { m.select(m.rowAt(row)); }); }
+  State close() override {
+    return act([](ProfileMenuTestApi& m) { m.close(); });
+  }
+  State refresh() override {
+    return act([](ProfileMenuTestApi& m) { m.refresh(); });
+  }
+  State openSub(std::size_t row) override {
+    return act([&](ProfileMenuTestApi& m) { m.openSub(m.rowAt(row)); });
+  }
+  State closeSub() override {
+    return act([](ProfileMenuTestApi& m) { m.closeSub(); });
+  }
+  State select(std::size_t row) override {
+    return act([&](ProfileMenuTestApi& m) { m.select(m.rowAt(row)); });
+  }
   State pressKey(VeltHostProfileMenuKeyTarget target, std::uint16_t code) override {
     return act([&](ProfileMenuTestApi& m) {
       m.pressKey(target == VeltHostProfileMenuKeyTarget::Status ? ProfileMenuTestApi::Target::Status
-                                                                 : ProfileMenuTestApi::Target::Header,
+                                                                : ProfileMenuTestApi::Target::Header,
                  code);
     });
   }
-  State setStatusEditable(bool on) override { return act([&](ProfileMenuTestApi& m) { m.setStatusEditable(on); }); }
-  State typeStatus(const std::string& text) override { return act([&](ProfileMenuTestApi& m) { m.typeStatus(text); }); }
-  State endStatus() override { return act([](ProfileMenuTestApi& m) { m.endStatus(); }); }
-  State clickEmail() override { return act([](ProfileMenuTestApi& m) { m.clickEmail(); }); }
-  State creditsUpdated() override { return act([](ProfileMenuTestApi& m) { m.creditsUpdated(); }); }
+  State setStatusEditable(bool on) override {
+    return act([&](ProfileMenuTestApi& m) { m.setStatusEditable(on); });
+  }
+  State typeStatus(const std::string& text) override {
+    return act([&](ProfileMenuTestApi& m) { m.typeStatus(text); });
+  }
+  State endStatus() override {
+    return act([](ProfileMenuTestApi& m) { m.endStatus(); });
+  }
+  State clickEmail() override {
+    return act([](ProfileMenuTestApi& m) { m.clickEmail(); });
+  }
+  State creditsUpdated() override {
+    return act([](ProfileMenuTestApi& m) { m.creditsUpdated(); });
+  }
 
   Result<VeltHostMenuChoice> choose(const std::vector<std::string>& path) override {
     auto menu = ProfileMenuTestApi::routed();

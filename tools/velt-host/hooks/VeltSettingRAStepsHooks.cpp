@@ -195,7 +195,8 @@ class RAStepsHooks final : public IVeltHostRAStepsHooks {
     } else if (meeting) {
       auto flags = event == VeltHostRAPagesEvent::ForceUpdate ? value : kPreviewRedrawnFlag;
       auto targets = app_controls::postForceUpdateVideo(flags);
-      heard = NSStringWithFormat("force update 0x%llx to %zu target(s)", static_cast<unsigned long long>(flags), targets);
+      heard =
+          NSStringWithFormat("force update 0x%llx to %zu target(s)", static_cast<unsigned long long>(flags), targets);
     } else {
       reportFrameSize(kPreviewScene);
       heard = "frame size of scene 1";

@@ -19,6 +19,4 @@ auto VeltSettingOnRACopy(Act act) {
 }
 
 // The refusal before the module has made its effects manager, else none.
-inline const char* VeltSettingRANoManager() {
-  return VeltSettingEffectsManager() ? nullptr : "no effects manager";
-}
+inline const char* VeltSettingRANoManager() { return VeltSettingEffectsManager() ? nullptr : "no effects manager"; }

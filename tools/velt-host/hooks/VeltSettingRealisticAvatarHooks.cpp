@@ -73,8 +73,9 @@ TipPlace& tipPlace() {
   static TipPlace place;
   if (place.tip) return place;
   place.box = std::make_shared<NSView>(kBox);
-  place.tip = isMeeting() ? VLRAImageLabelView::initWithFrame()
-                          : std::static_pointer_cast<VLRAImageLabelView>(VLSTRealisticAvatarImageLabelView::initWithFrame());
+  place.tip = isMeeting()
+                  ? VLRAImageLabelView::initWithFrame()
+                  : std::static_pointer_cast<VLRAImageLabelView>(VLSTRealisticAvatarImageLabelView::initWithFrame());
   place.box->addSubview(place.tip);
   vl_makeConstraints(place.tip, [&](VLConstraintMaker& make) {
     make.left().equalTo(place.box).offset(kTipInset);
@@ -148,8 +149,8 @@ struct Strip {
       RAStripEntry e;
       e.name = model.outfitType() == Model::kUsePhoto ? "Use Photo" : name.value_or("");
       e.thumbnail = model.outfitType() == Model::kUsePhoto ? "plate"
-                    : model.thumbnailImage()              ? fileName(element->thumbnailPath())
-                                                          : "placeholder";
+                    : model.thumbnailImage()               ? fileName(element->thumbnailPath())
+                                                           : "placeholder";
       e.shown = container.layer().contents == container.placeholderImage() ? "placeholder" : "image";
       e.preview = model.isPreviewDownloaded() ? "ready" : model.isPreviewDownloading() ? "downloading" : "absent";
       e.path = fileName(model.previewImagePath());
@@ -230,9 +231,8 @@ class RealisticAvatarHooks final : public IVeltHostRealisticAvatarHooks {
     return onFlow([](auto copy) { return RealisticAvatarFlowTestApi<decltype(copy)>::escape(); });
   }
   Answer<> report(const std::string& callback, const std::string& imageFile, const std::string& message) override {
-    return onFlow([&](auto copy) {
-      return RealisticAvatarFlowTestApi<decltype(copy)>::report(callback, imageFile, message);
-    });
+    return onFlow(
+        [&](auto copy) { return RealisticAvatarFlowTestApi<decltype(copy)>::report(callback, imageFile, message); });
   }
   Answer<> generated(std::uint32_t result, std::optional<std::pair<std::int32_t, std::int32_t>> id) override {
     std::optional<VLRAAvatarId> given;
@@ -260,10 +260,17 @@ class RealisticAvatarHooks final : public IVeltHostRealisticAvatarHooks {
     auto icon = [&] { return iconName.empty() ? nullptr : resourceSvgImage(iconName); };
     if (!iconName.empty() && !icon()) return Answer<RATipState>::refused("no image " + iconName);
     switch (action) {
-      case VeltHostRATipAction::Show: tip.showWithTipString(text, icon()); break;
-      case VeltHostRATipAction::Update: tip.updateWithImage(icon()); break;
-      case VeltHostRATipAction::Hide: tip.hideWithAnimation(); break;
-      case VeltHostRATipAction::None: break;
+      case VeltHostRATipAction::Show:
+        tip.showWithTipString(text, icon());
+        break;
+      case VeltHostRATipAction::Update:
+        tip.updateWithImage(icon());
+        break;
+      case VeltHostRATipAction::Hide:
+        tip.hideWithAnimation();
+        break;
+      case VeltHostRATipAction::None:
+        break;
     }
     return describeTip();
   }
@@ -282,7 +289,6 @@ class RealisticAvatarHooks final : public IVeltHostRealisticAvatarHooks {
   }
 };
 
-const bool kRegistered =
-    VeltHostRegisterHooks<IVeltHostRealisticAvatarHooks>(std::make_unique<RealisticAvatarHooks>());
+const bool kRegistered = VeltHostRegisterHooks<IVeltHostRealisticAvatarHooks>(std::make_unique<RealisticAvatarHooks>());
 
 }  // namespace

@@ -22,7 +22,9 @@ VeltHostShortcutsState stateOf(const ShortcutsPageTestApi& page) {
 
 class ShortcutsHooks final : public IVeltHostShortcutsHooks {
  public:
-  State state() override { return act([](ShortcutsPageTestApi&) { return Result<>::done(); }); }
+  State state() override {
+    return act([](ShortcutsPageTestApi&) { return Result<>::done(); });
+  }
 
   State record(const std::string& entry, const std::string& combo) override {
     bool recorded = true;

@@ -65,7 +65,8 @@ VeltHostChatState callChat(VeltHostChatCall call, const Words& args) {
       break;
     case C::Sidebar:
       if (args.size() >= 2) {
-        if (text(args, 0) == "separate") H::onSeparateChatsAndChannels(number(args, 1), args.size() < 3 || flag(args, 2));
+        if (text(args, 0) == "separate")
+          H::onSeparateChatsAndChannels(number(args, 1), args.size() < 3 || flag(args, 2));
         if (text(args, 0) == "one-section") H::onOneSectionOpened(number(args, 1));
       }
       s.indexOfSeparateChatsAndChannels = H::indexOfSeparateChatsAndChannels();
@@ -134,7 +135,8 @@ class TabsHooks final : public IVeltHostTabsHooks {
     if (page && page->isViewLoaded())
       for (const auto& subview : page->view()->subviews())
         if (auto host = std::dynamic_pointer_cast<VuiNSView>(subview))
-          if (auto node = std::dynamic_pointer_cast<SettingPanelNode>(host->rootNode())) shown.panel = node->panelName();
+          if (auto node = std::dynamic_pointer_cast<SettingPanelNode>(host->rootNode()))
+            shown.panel = node->panelName();
     return VeltSettingSettledAfter(shown);
   }
 

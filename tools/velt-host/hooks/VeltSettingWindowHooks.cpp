@@ -15,7 +15,8 @@ class WindowHooks final : public IVeltHostWindowHooks {
  public:
   std::vector<VeltHostTab> tabs() override {
     std::vector<VeltHostTab> tabs;
-    for (const auto& t : SettingWindowTestApi().tabs()) tabs.push_back({t.tabID, t.title, t.priority, t.visible, t.hasPage});
+    for (const auto& t : SettingWindowTestApi().tabs())
+      tabs.push_back({t.tabID, t.title, t.priority, t.visible, t.hasPage});
     return tabs;
   }
 
@@ -47,14 +48,19 @@ class WindowHooks final : public IVeltHostWindowHooks {
 
   VeltHostKeyWindow pressKey(std::uint16_t code, unsigned long long modifierFlags) override {
     switch (SettingWindowTestApi().pressKey(code, modifierFlags)) {
-      case SettingWindowTestApi::KeyTarget::Settings: return VeltHostKeyWindow::Settings;
-      case SettingWindowTestApi::KeyTarget::Other: return VeltHostKeyWindow::Other;
-      case SettingWindowTestApi::KeyTarget::None: break;
+      case SettingWindowTestApi::KeyTarget::Settings:
+        return VeltHostKeyWindow::Settings;
+      case SettingWindowTestApi::KeyTarget::Other:
+        return VeltHostKeyWindow::Other;
+      case SettingWindowTestApi::KeyTarget::None:
+        break;
     }
     return VeltHostKeyWindow::None;
   }
 
-  velt_testing::Result<> typeSearch(const std::string& text) override { return SettingWindowTestApi().typeSearch(text); }
+  velt_testing::Result<> typeSearch(const std::string& text) override {
+    return SettingWindowTestApi().typeSearch(text);
+  }
 
   velt_testing::Result<std::string> snapshot(const std::string& windowName) override {
     return velt_testing::svgOfWindowNamed(windowName);

@@ -30,8 +30,8 @@ using Act = IVeltHostWizardHooks::Act;
 // sets, and every call received.
 class SimulatedWizardEnvironment : public VLWizardEnvironmentDelegate {
  public:
-  std::map<std::string, std::string> facts{{"backend", "1"}, {"telephony", "1"}, {"e2e", "0"}, {"ready", "1"},
-                                           {"camera", "1"}, {"video", "1"}};
+  std::map<std::string, std::string> facts{{"backend", "1"}, {"telephony", "1"}, {"e2e", "0"},
+                                           {"ready", "1"},   {"camera", "1"},    {"video", "1"}};
   std::vector<std::string> calls;
 
   // "none": the host does not answer the question.
@@ -135,9 +135,15 @@ class WizardHooks final : public IVeltHostWizardHooks {
     return out;
   }
 
-  Act start(bool testMeeting) override { return done([&](VLWizardController& w) { w.startWizard(testMeeting); }); }
-  Act startAudio() override { return done([](VLWizardController& w) { w.startAudioWizard(); }); }
-  Act stop() override { return done([](VLWizardController& w) { w.stopWizard(); }); }
+  Act start(bool testMeeting) override {
+    return done([&](VLWizardController& w) { w.startWizard(testMeeting); });
+  }
+  Act startAudio() override {
+    return done([](VLWizardController& w) { w.startAudioWizard(); });
+  }
+  Act stop() override {
+    return done([](VLWizardController& w) { w.stopWizard(); });
+  }
 
   Act setVideo(bool on) override {
     auto& s = session();

@@ -59,9 +59,9 @@ struct Event {
   std::int32_t name, location;
 };
 constexpr Event kMyProfile{721, 327}, kPlansBilling{722, 328}, kChatLink{723, 329}, kEmail{706, 319},
-    kForwarding{724, 330}, kCheckUpdates{725, 331}, kReleaseNotes{727, 333}, kCrewlink{716, 323},
-    kCommunity{713, 323}, kAbout{711, 323}, kReport{715, 323}, kFeedback{714, 323}, kEmployeeFeedback{730, 336},
-    kMobileApp{728, 334}, kSettings{729, 335};
+    kForwarding{724, 330}, kCheckUpdates{725, 331}, kReleaseNotes{727, 333}, kCrewlink{716, 323}, kCommunity{713, 323},
+    kAbout{711, 323}, kReport{715, 323}, kFeedback{714, 323}, kEmployeeFeedback{730, 336}, kMobileApp{728, 334},
+    kSettings{729, 335};
 
 void trackSettingsOpened() {
   VLClientV2EventTelemetry event;
@@ -122,7 +122,8 @@ std::optional<std::string> VLProfileMenuController::getMyJid() {
 
 bool VLProfileMenuController::isEnableMaskInfo() { return VLSTPTHelper::isEnableMaskInfo(); }
 
-std::optional<std::string> VLProfileMenuController::maskSensitiveInfowithString(const std::optional<std::string>& text) {
+std::optional<std::string> VLProfileMenuController::maskSensitiveInfowithString(
+    const std::optional<std::string>& text) {
   return VLSTPTHelper::maskSensitiveInfo(text);
 }
 
@@ -217,7 +218,8 @@ void VLProfileMenuController::onCopyMyChatLinkButtonClick() {
   auto limit = NSCalendar::currentCalendar().dateByAddingUnit(NSCalendarUnitHour, kChatLinkClickHours, NSDate::date());
   auto stored = NSDate::fromPropertyListValue(defaults.objectForKey(kChatLinkBadgeKey));
   if (!stored)
-    VLSettingLog("Failed to acquire defaults value for direct chat new badge expiration on click. Verify the writing logic!");
+    VLSettingLog(
+        "Failed to acquire defaults value for direct chat new badge expiration on click. Verify the writing logic!");
   else if (limit && *stored > *limit)
     defaults.setObject(limit->propertyListValue(), kChatLinkBadgeKey);
   trackAction(kChatLink.name, kChatLink.location);
@@ -359,7 +361,8 @@ void VLProfileMenuController::onReceiveCallSettingUpdated(bool successful) {
 
 void VLProfileMenuController::onFeatureOptionChanged(std::int64_t option, bool status) {
   (void)status;  // only which option changed matters
-  if (std::find(std::begin(kMenuFeatureOptions), std::end(kMenuFeatureOptions), option) != std::end(kMenuFeatureOptions))
+  if (std::find(std::begin(kMenuFeatureOptions), std::end(kMenuFeatureOptions), option) !=
+      std::end(kMenuFeatureOptions))
     reloadSubItemsAndTitle();
 }
 

@@ -27,7 +27,9 @@ constexpr int kUpgradeButtonColorStyle = 0, kIconButtonStyle = 1;
 // VoiceOver reads each custom row as a menu item; the text is the system's own.
 constexpr const char* kMenuItemRoleDescription = "Menu item";
 
-void fitWithin(NSView& view, NSSize size, double maxWidth) { view.setFrameSize({std::min(size.width, maxWidth), size.height}); }
+void fitWithin(NSView& view, NSSize size, double maxWidth) {
+  view.setFrameSize({std::min(size.width, maxWidth), size.height});
+}
 void fitWithin(NSTextField& label, double maxWidth) { fitWithin(label, label.intrinsicContentSize(), maxWidth); }
 void placeBelow(NSTextField& label, double top, double width) {
   label.setFrameOrigin({(width - label.frame().width()) / 2, top});
@@ -111,8 +113,8 @@ void VLProfileMenuController::initHeader() {
   viewUserInfo_->setTxtUserPronoun(txtPronoun_);
   viewUserInfo_->setTxtUserEmail(txtEmail_);
   viewUserInfo_->setImgTailMark(imgTailMark_);
-  for (const std::shared_ptr<NSView>& view : std::initializer_list<std::shared_ptr<NSView>>{
-           txtName_, txtPronoun_, imgUser_, txtEmail_, imgTailMark_})
+  for (const std::shared_ptr<NSView>& view :
+       std::initializer_list<std::shared_ptr<NSView>>{txtName_, txtPronoun_, imgUser_, txtEmail_, imgTailMark_})
     viewUserInfo_->addSubview(view);
 
   // Over the e-mail and the arrow, so both open the account menu.
@@ -199,6 +201,6 @@ void VLProfileMenuController::layoutViewUserInfo() {
   if (!button) return;
   auto arrow = imgTailMark_->frame();
   double minX = std::min(email.minX(), arrow.minX()), minY = std::min(email.minY(), arrow.minY());
-  button->setFrame({{minX, minY},
-                    {std::max(email.maxX(), arrow.maxX()) - minX, std::max(email.maxY(), arrow.maxY()) - minY}});
+  button->setFrame(
+      {{minX, minY}, {std::max(email.maxX(), arrow.maxX()) - minX, std::max(email.maxY(), arrow.maxY()) - minY}});
 }

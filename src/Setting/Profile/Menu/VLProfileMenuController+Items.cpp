@@ -110,7 +110,7 @@ bool chatLoaded() {
 }  // namespace
 
 std::shared_ptr<VLHMenuItem> VLProfileMenuController::actionItem(const std::string& title, ItemAction action,
-                                                                  const std::string& image) {
+                                                                 const std::string& image) {
   auto item = VLHMenuItem::itemWithTitle(localizedString(title), {}, image);
   std::weak_ptr<VLProfileMenuController> weak = weakSelf(this);
   item->setTarget(weak);
@@ -120,8 +120,8 @@ std::shared_ptr<VLHMenuItem> VLProfileMenuController::actionItem(const std::stri
   return item;
 }
 
-std::shared_ptr<VLHMenuItem> VLProfileMenuController::senderItem(const std::string& title,
-                                                                  void (VLProfileMenuController::*action)(const NSObject*)) {
+std::shared_ptr<VLHMenuItem> VLProfileMenuController::senderItem(
+    const std::string& title, void (VLProfileMenuController::*action)(const NSObject*)) {
   auto item = VLHMenuItem::itemWithTitle(title);
   std::weak_ptr<VLProfileMenuController> weak = weakSelf(this);
   item->setTarget(weak);
@@ -226,8 +226,8 @@ std::shared_ptr<VLHMenuItem> VLProfileMenuController::dndItem() {
     snooze.push_back(item);
   }
   snooze.push_back(VLHMenuItem::separatedItem());
-  snooze.push_back(actionItem("LN_IM_Chats_Reminder_Menu_Expires_Custom_285618",
-                              &VLProfileMenuController::onSettingAutoDNDTime));
+  snooze.push_back(
+      actionItem("LN_IM_Chats_Reminder_Menu_Expires_Custom_285618", &VLProfileMenuController::onSettingAutoDNDTime));
   for (const auto& item : snooze) item->setTarget(weakSelf(this));
   dnd->setSubItems(std::move(snooze));
   if (!helper) return dnd;
@@ -255,8 +255,8 @@ std::vector<std::shared_ptr<VLHMenuItem>> VLProfileMenuController::presenceSubIt
   rows.push_back(presence("Available", &VLProfileMenuController::onAvailable, "NewUI_Chats_Presence_Active",
                           "NewUI_Chats_Presence_Active_selected"));
   if (config.isBusyPresenceEnabled() && internal)
-    rows.push_back(presence("LN_Meetinglist_Busy_317027", &VLProfileMenuController::onBusy,
-                            "NewUI_Chats_Presence_Busy", "NewUI_Chats_Presence_Busy_selected"));
+    rows.push_back(presence("LN_Meetinglist_Busy_317027", &VLProfileMenuController::onBusy, "NewUI_Chats_Presence_Busy",
+                            "NewUI_Chats_Presence_Busy_selected"));
   rows.push_back(dnd);
   rows.push_back(presence("Away", &VLProfileMenuController::onAway, "NewUI_Chats_Presence_Away",
                           "NewUI_Chats_Presence_Away_hover_selected"));
@@ -384,7 +384,8 @@ std::shared_ptr<VLHMenuItem> VLProfileMenuController::sharedCallsItem() {
   auto item = VLHMenuItem::itemWithTitle(title);
   item->setTailTitleText(status);
   item->setSubItems(api->getSubitems());
-  item->setMinWidth(textWidth(title, kSharedCallsTitleFont) + kSharedCallsGap + textWidth(status, kSharedCallsStatusFont));
+  item->setMinWidth(textWidth(title, kSharedCallsTitleFont) + kSharedCallsGap +
+                    textWidth(status, kSharedCallsStatusFont));
   receiveCallItem_ = item;
   return item;
 }
@@ -426,7 +427,8 @@ std::shared_ptr<VLHMenuItem> VLProfileMenuController::helpItem() {
   auto ui = hostSingleton<IVLPTUIHelper>();
   std::vector<std::shared_ptr<VLHMenuItem>> rows;
   bool coBrand = ui && ui->isCoBrandEnable();
-  rows.push_back(actionItem(coBrand ? "LN_About_Orchard_927573" : "About Velt Orchard", &VLProfileMenuController::onAbout));
+  rows.push_back(
+      actionItem(coBrand ? "LN_About_Orchard_927573" : "About Velt Orchard", &VLProfileMenuController::onAbout));
   auto linked = [&](const char* title, ItemAction action) {
     auto item = actionItem(title, action);
     setTailImage(*item, kOpenLinkImage);
@@ -470,6 +472,5 @@ void VLProfileMenuController::addHostRows(std::vector<std::shared_ptr<VLHMenuIte
   if (auto accounts = hostSingleton<IVLSwitchAccountMgr>())
     for (bool switchAccount : {true, false})
       if (auto row = accounts->generateSwitchAccountOrSignOutMenu(switchAccount)) items.push_back(row);
-  if (isCurrentCanUpgrade())
-    items.push_back(VLHMenuItem::itemWithView(std::static_pointer_cast<NSView>(viewUpgrade_)));
+  if (isCurrentCanUpgrade()) items.push_back(VLHMenuItem::itemWithView(std::static_pointer_cast<NSView>(viewUpgrade_)));
 }

@@ -1,10 +1,10 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "App/IVLPresenceMgr.h"
-#include "App/IVLPTUIHelper.h"
 #include "App/INBPTAppAPI.h"
 #include "App/IVLPTHelper.h"
+#include "App/IVLPTUIHelper.h"
+#include "App/IVLPresenceMgr.h"
 #include "App/IVLSettingNotificationHelper.h"
 #include "App/IVeltMessenger.h"
 #include "App/VLBuddyProtocol.h"
@@ -26,7 +26,12 @@
 using namespace vl_profile_menu;
 
 namespace {
-enum VLPresenceCode : unsigned { kPresenceAway = 1, kPresenceAvailable = 3, kPresenceBusy = 5, kPresenceOutOfOffice = 6 };
+enum VLPresenceCode : unsigned {
+  kPresenceAway = 1,
+  kPresenceAvailable = 3,
+  kPresenceBusy = 5,
+  kPresenceOutOfOffice = 6
+};
 enum VLWorkLocation : std::int64_t { kWorkLocationNone = 0, kWorkLocationOffice = 1, kWorkLocationRemote = 2 };
 constexpr std::int32_t kEventPresence = 707, kLocationPresence = 320;
 constexpr std::int32_t kEventWorkLocation = 708, kLocationWorkLocation = 321;
@@ -53,8 +58,8 @@ std::string fillCounts(const std::string& format, std::initializer_list<long lon
 }  // namespace
 
 void VLProfileMenuController::postPresence(unsigned code) {
-  NSNotificationCenter::defaultCenter().postNotificationName(
-      kIMUserStatusChanged, nullptr, {{kIMUserStatus, code}, {kIMUserCustomMessage, ""}});
+  NSNotificationCenter::defaultCenter().postNotificationName(kIMUserStatusChanged, nullptr,
+                                                             {{kIMUserStatus, code}, {kIMUserCustomMessage, ""}});
   trackProfileMenuEventWithName(kEventPresence, kLocationPresence, kEventTypeAction);
 }
 

@@ -120,8 +120,8 @@ void VLProfileMenuController::close() {
   auto old = profileMenu_->rootWindow();
   profileMenu_->close();
   auto now = profileMenu_->rootWindow();
-  VLSettingLog("ctrl:%p menu:%p win:%p stillVisible:%d newWin:%p", ptr(this), ptr(profileMenu_.get()),
-               ptr(old.get()), old && old->isVisible(), ptr(now.get()));
+  VLSettingLog("ctrl:%p menu:%p win:%p stillVisible:%d newWin:%p", ptr(this), ptr(profileMenu_.get()), ptr(old.get()),
+               old && old->isVisible(), ptr(now.get()));
 }
 
 bool VLProfileMenuController::shown() const { return profileMenu_ && profileMenu_->shown(); }

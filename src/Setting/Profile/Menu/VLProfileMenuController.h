@@ -9,8 +9,8 @@
 #include "App/HostEventProtocols.h"
 #include "App/VLReceiveCallSettingAPI.h"
 #include "App/VLSIPCallHelperProtocol.h"
-#include "AppKit/NSTextFieldDelegate.h"
 #include "AppKit/NSColor.h"
+#include "AppKit/NSTextFieldDelegate.h"
 #include "Foundation/NSObject.h"
 #include "Setting/Profile/Menu/IVLProfileMenuController.h"
 #include "Starling/VLHMenu.h"
@@ -189,7 +189,8 @@ class VLProfileMenuController : public NSObject,
   using ItemAction = void (VLProfileMenuController::*)();
   // A titled row (a key, localised) whose action goes to this controller.
   std::shared_ptr<VLHMenuItem> actionItem(const std::string& title, ItemAction action, const std::string& image = {});
-  std::shared_ptr<VLHMenuItem> senderItem(const std::string& title, void (VLProfileMenuController::*action)(const NSObject*));
+  std::shared_ptr<VLHMenuItem> senderItem(const std::string& title,
+                                          void (VLProfileMenuController::*action)(const NSObject*));
   void addHeaderRow(std::vector<std::shared_ptr<VLHMenuItem>>& items);
   void addMiddleRows(std::vector<std::shared_ptr<VLHMenuItem>>& items);
   void addHostRows(std::vector<std::shared_ptr<VLHMenuItem>>& items);

@@ -31,7 +31,9 @@ std::shared_ptr<VLCoachMarkProtocol> coachMarkService() {
   return mainRouter ? mainRouter->singletonForProtocol<VLCoachMarkProtocol>() : nullptr;
 }
 
-std::shared_ptr<VLBuddyProtocol> buddyService() { return VLRouterCenter::shared().singletonForProtocol<VLBuddyProtocol>(); }
+std::shared_ptr<VLBuddyProtocol> buddyService() {
+  return VLRouterCenter::shared().singletonForProtocol<VLBuddyProtocol>();
+}
 
 bool contextSays(int (ps::IPSContext::*query)()) {
   auto* context = VLSettingAccountTab::psContext();
@@ -90,9 +92,8 @@ void VLSettingAccountTab::windowWillAppear() {
 
 void VLSettingAccountTab::registerTab() {
   VL_CHECK_MAIN_THREAD();
-  VLSettingRegisterBuiltInTab(*this, VLSettingTabIDAccount, [](VLSettingTabID) {
-    return VLSettingAccountViewController::isVisible();
-  });
+  VLSettingRegisterBuiltInTab(*this, VLSettingTabIDAccount,
+                              [](VLSettingTabID) { return VLSettingAccountViewController::isVisible(); });
 }
 
 void VLSettingAccountTab::updateTrail(bool reload) {
@@ -268,5 +269,6 @@ bool VLSettingAccountTab::showVideoBaner() {
 }
 
 bool VLSettingAccountTab::isAvaliableVersionForNewBadge() {
-  return isSmartRecognitionEnable() && Bsk::IsCurrentVersionValid(kCoachMark_Version_6_6_0, kCoachMark_Version_6_6_10) == 1;
+  return isSmartRecognitionEnable() &&
+         Bsk::IsCurrentVersionValid(kCoachMark_Version_6_6_0, kCoachMark_Version_6_6_10) == 1;
 }

@@ -115,8 +115,8 @@ void Self::setDeviceListView() {
       m.top().equalTo(accountAdvanceFeatureButton_, A::Bottom).offset(40);
   });
 
-  auto title = createLabelWithAlignment(kAlignmentNatural, NSFont::boldSystemFontOfSize(13),
-                                        NSColor::withToken("controlColor"));
+  auto title =
+      createLabelWithAlignment(kAlignmentNatural, NSFont::boldSystemFontOfSize(13), NSColor::withToken("controlColor"));
   title->setTextColor(VLHexColor(0x747487, 0xF5F5F5));
   title->setStringValue(localizedString("LN_DevicesList_78082"));
   replace(txtDeviceTitle_, std::shared_ptr<NSTextField>(title));
@@ -127,8 +127,8 @@ void Self::setDeviceListView() {
   });
 
   auto column = [&](const char* key) {
-    auto label = createLabelWithAlignment(kAlignmentNatural, fontWithTypograph(6, false),
-                                          NSColor::withToken("controlColor"));
+    auto label =
+        createLabelWithAlignment(kAlignmentNatural, fontWithTypograph(6, false), NSColor::withToken("controlColor"));
     label->setTextColor(VLHexColor(0x747487, 0x858585));
     label->setStringValue(localizedString(key));
     return std::shared_ptr<NSTextField>(label);
@@ -237,7 +237,8 @@ std::shared_ptr<NSView> Self::tableViewViewForTableColumn(NSTableView& tableView
 }
 
 std::shared_ptr<NSTableRowView> Self::tableViewRowViewForRow(NSTableView& tableView, std::int64_t) {
-  if (auto reused = std::dynamic_pointer_cast<NSTableRowView>(tableView.makeViewWithIdentifier(kRowViewIdentifier, this)))
+  if (auto reused =
+          std::dynamic_pointer_cast<NSTableRowView>(tableView.makeViewWithIdentifier(kRowViewIdentifier, this)))
     return reused;
   auto row = std::make_shared<VLSettingSideBarRowView>(NSRect{});
   row->setIdentifier(kRowViewIdentifier);

@@ -63,11 +63,12 @@ void Self::loadEncryptButton() {
   advanceLineView_ = nullptr;
   auto page = view();
   std::weak_ptr<Self> weak = strongSelf(this);
-  auto button = VLButton::buttonWithTitle(localizedString("LN_Device_Management_386882"),
-                                          [weak](NSControl&) {
-                                            if (auto self = weak.lock()) self->onEncryptButtonClicked();
-                                          },
-                                          NSRect{});
+  auto button = VLButton::buttonWithTitle(
+      localizedString("LN_Device_Management_386882"),
+      [weak](NSControl&) {
+        if (auto self = weak.lock()) self->onEncryptButtonClicked();
+      },
+      NSRect{});
   button->setFont(NSFont::systemFontOfSize(13));
   button->setHidden(false);
   button->setColorStyle(1);
@@ -143,5 +144,6 @@ void Self::withdrawAccountCtrlAPI() {
   auto im = imRouter();
   if (!im) return;
   auto current = im->singletonForProtocol<VLSettingAccountCtrlAPI>();
-  if (current.get() == static_cast<VLSettingAccountCtrlAPI*>(this)) im->removeSingletonForProtocol<VLSettingAccountCtrlAPI>();
+  if (current.get() == static_cast<VLSettingAccountCtrlAPI*>(this))
+    im->removeSingletonForProtocol<VLSettingAccountCtrlAPI>();
 }

@@ -10,17 +10,17 @@
 #include "Base/VLDownloadViewMgrProtocol.h"
 #include "Base/VLOndemandProtocol.h"
 #include "Base/VLSettingLog.h"
+#include "Foundation/VLThreadCheck.h"
 #include "Helper/VLTextPlaceholder.h"
 #include "Kestrel/VLAlertPanel.h"
 #include "Setting/Audio/VLVoicePrintViewController.h"
+#include "SettingAPI/TabProtocols/IVLSettingAccountTab.h"
 #include "SettingDialog/DunlinImplemented/Account/Recognition/VLVideoRecognitionWebView.h"
 #include "SettingDialog/DunlinImplemented/Account/VLSettingAccountTab.h"
 #include "SettingDialog/DunlinImplemented/Account/VLSettingAccountViewController.h"
-#include "SettingAPI/TabProtocols/IVLSettingAccountTab.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSAudioMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
-#include "Foundation/VLThreadCheck.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/VLAlertWindowHost.h"
 #include "Starling/VLRouterCenter.h"
@@ -149,7 +149,8 @@ void Self::showSectionAlert(const SectionAlert& content) {
       if (auto self = weak.lock(); self && action) action(*self);
     };
   };
-  auto first = alert->addButtonWithTitle(content.first.title, block(content.first.action), true, kFirstButtonLayoutDirection);
+  auto first =
+      alert->addButtonWithTitle(content.first.title, block(content.first.action), true, kFirstButtonLayoutDirection);
   if (content.first.style) alert->setPanelButtonStyle(*first, content.first.style);
   if (content.second) alert->addButtonWithTitle(content.second->title, block(content.second->action));
   alert->setAttributedMessageText(
@@ -205,12 +206,13 @@ void Self::downloadNebulonForPersonalVoice() {
   auto panel = panels ? panels->dialogueForType(VLDownloadDialogueTypeSmartRecognitionVoice) : nullptr;
   if (!panel) return;
   std::weak_ptr<Self> weak = strongSelf(this);
-  panel->downloadInWindow(isViewLoaded() ? view()->window() : nullptr, nullptr, [weak](VLDownloadResult result, NSErrorPtr) {
-    bool succeeded = result == VLDownloadResultSucceeded;
-    VLSettingLog("result = %i", succeeded ? 1 : 0);
-    if (!succeeded) return;
-    if (auto self = weak.lock()) self->updateVoiceRecording();
-  });
+  panel->downloadInWindow(isViewLoaded() ? view()->window() : nullptr, nullptr,
+                          [weak](VLDownloadResult result, NSErrorPtr) {
+                            bool succeeded = result == VLDownloadResultSucceeded;
+                            VLSettingLog("result = %i", succeeded ? 1 : 0);
+                            if (!succeeded) return;
+                            if (auto self = weak.lock()) self->updateVoiceRecording();
+                          });
 }
 
 void Self::recordVoicePrint() {
@@ -253,9 +255,8 @@ void Self::showAudioRecognitionDisclaimer() {
   auto title = localizedString("LN_Create_Voice_Recording_Disclaimer_740471");
   SectionAlert alert;
   alert.title = title;
-  alert.information =
-      NSMutableAttributedString(localizedString("LN_Create_Voice_Recording_Disclaimer_Info_740471"),
-                                textAttributes(false, kAlertTextSize, StarlingColor::vlSecTextColor()));
+  alert.information = NSMutableAttributedString(localizedString("LN_Create_Voice_Recording_Disclaimer_Info_740471"),
+                                                textAttributes(false, kAlertTextSize, StarlingColor::vlSecTextColor()));
   alert.first = {localizedString("OK"), [track](Self& self) {
                    track(kTrackOK);
                    self.agreeAudioSmartRecognitionDisclaimer();
@@ -340,9 +341,8 @@ void Self::showSmartRecognitionVoiceDisclaimer() {
   auto title = localizedString("LN_Use_Voice_Recording_740471");
   SectionAlert alert;
   alert.title = title;
-  alert.information =
-      NSMutableAttributedString(localizedString("LN_Create_Voice_Recording_Disclaimer_Info_740471"),
-                                textAttributes(false, kAlertTextSize, StarlingColor::vlSecTextColor()));
+  alert.information = NSMutableAttributedString(localizedString("LN_Create_Voice_Recording_Disclaimer_Info_740471"),
+                                                textAttributes(false, kAlertTextSize, StarlingColor::vlSecTextColor()));
   alert.first = {localizedString("OK"), [](Self&) {
                    VLSettingLog("RequestReuseSntRecording");
                    psAppMgr()->requestReuseSntRecording();

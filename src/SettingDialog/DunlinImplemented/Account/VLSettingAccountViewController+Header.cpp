@@ -82,7 +82,8 @@ void Self::update() {
   if (presenceImageView_) presenceImageView_->setHidden(!VLSTChatHelper::IMEnabled());
   if (!nameTextField_) return;
   avatarEditButton_->setHidden(VLEditAvatarPanel::disbled());
-  updateAccountButton_->setTitle(localizedString(canUpgrade() ? "Upgrade to Pro" : "LN_Setting_ViewSubscription_234250"));
+  updateAccountButton_->setTitle(
+      localizedString(canUpgrade() ? "Upgrade to Pro" : "LN_Setting_ViewSubscription_234250"));
   updateAccountButton_->setTarget(strongSelf(this), &Self::onUpdateAccount);
   if (VLProductBuildMgr::isBuildForQRV()) {
     updateAccountButton_->setHidden(true);
@@ -273,11 +274,12 @@ void Self::showUserInfoPopover() {
     text += " <vlview key=1>";
     if (!btnLearnMore_) {
       std::weak_ptr<Self> weak = strongSelf(this);
-      btnLearnMore_ = VLButton::buttonWithTitle(localizedString("LN_Msg_Learn_More_33477"),
-                                                [weak](NSControl&) {
-                                                  if (auto self = weak.lock()) self->onLernMoreLink();
-                                                },
-                                                NSRect{});
+      btnLearnMore_ = VLButton::buttonWithTitle(
+          localizedString("LN_Msg_Learn_More_33477"),
+          [weak](NSControl&) {
+            if (auto self = weak.lock()) self->onLernMoreLink();
+          },
+          NSRect{});
       btnLearnMore_->setMargins(0, 0);
       btnLearnMore_->setTopMargin(0);
       btnLearnMore_->setBottomMargin(0);
@@ -295,8 +297,8 @@ void Self::showUserInfoPopover() {
   }
   bool dod = VLSTPTHelper::isDODUser(), gov = !dod && VLSTPTHelper::isGovUser();
   if (dod || gov)
-    textField_->setAttributedStringValue(
-        NSMutableAttributedString(localizedString(dod ? "LN_MIL_DoD_Title_1012212" : "LN_Gov_Meeting_Title_235256"), plain));
+    textField_->setAttributedStringValue(NSMutableAttributedString(
+        localizedString(dod ? "LN_MIL_DoD_Title_1012212" : "LN_Gov_Meeting_Title_235256"), plain));
   if ((dod || gov || plainNotice) && btnLearnMore_) btnLearnMore_->removeFromSuperview();
   if (vl_isEmptyOrSpacesOnly(limit) || !popover->window()) return;
   popover->showRelativeToRect(NSRect{}, btnUserInfoType_, kPopoverEdge, kPopoverAlignment);

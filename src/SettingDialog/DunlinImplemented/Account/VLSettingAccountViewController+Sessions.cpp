@@ -95,9 +95,10 @@ void Self::reloadWhereYouSignListWithRefresh() {
   dispatch_async(dispatch_get_global_queue(DISPATCH_QUEUE_PRIORITY_DEFAULT, 0), [weak, api, generation, hardwareOff] {
     auto* mgr = api->GetServiceMgr();
     auto module = mgr ? mgr->GetService(VLPTServiceNumbers::kDeviceModule) : nullptr;
-    auto* list = module ? dynamic_cast<IPTUserDeviceListAPI*>(
-                              module->QueryInterface(VLPTServiceNumbers::kUserDeviceListInterface))
-                        : nullptr;
+    auto* list =
+        module
+            ? dynamic_cast<IPTUserDeviceListAPI*>(module->QueryInterface(VLPTServiceNumbers::kUserDeviceListInterface))
+            : nullptr;
     if (!list) return;
     auto records = list->GetUserDeviceList();
     VLSettingLog("newDeviceList size is %lu", static_cast<unsigned long>(records.size()));
@@ -117,7 +118,8 @@ void Self::reloadWhereYouSignListWithRefresh() {
       // The list replaced is freed on the pool, where it was made: a long one
       // would hold the main thread for milliseconds.
       if (!replaced.empty())
-        dispatch_async(dispatch_get_global_queue(DISPATCH_QUEUE_PRIORITY_DEFAULT, 0), [replaced = std::move(replaced)] {});
+        dispatch_async(dispatch_get_global_queue(DISPATCH_QUEUE_PRIORITY_DEFAULT, 0),
+                       [replaced = std::move(replaced)] {});
     });
   });
 }

@@ -120,10 +120,9 @@ std::shared_ptr<VLButton> rowButton(int colorStyle, const char* key, NSControl::
 
 std::shared_ptr<PVLBannerView> banner(std::string body, const char* secondaryKey, PVLBannerView::Closure primary,
                                       PVLBannerView::Closure secondary) {
-  auto made = std::make_shared<PVLBannerView>(PVLBannerView::Content{std::move(body), kBannerSentiment, "",
-                                                                     localizedString("LN_Use_Existing_740471"),
-                                                                     std::move(primary),
-                                                                     localizedString(secondaryKey), std::move(secondary)});
+  auto made = std::make_shared<PVLBannerView>(
+      PVLBannerView::Content{std::move(body), kBannerSentiment, "", localizedString("LN_Use_Existing_740471"),
+                             std::move(primary), localizedString(secondaryKey), std::move(secondary)});
   made->setAutoresizesWidth(false);
   made->setPreferredMaxLayoutWidth(kBannerWidth);
   return made;
@@ -148,7 +147,8 @@ bool Self::showVoiceBanner() const { return Tab::showVoiceBanner(); }
 bool Self::showVideoBaner() const { return Tab::showVideoBaner(); }
 
 std::string Self::videoBannerText() {
-  if (!Tab::isRegistedVideoSmartRecognition() && Tab::isVHSNTEnrollmentForVideoEnabled() && Tab::isVHSNTForVideoEnabled())
+  if (!Tab::isRegistedVideoSmartRecognition() && Tab::isVHSNTEnrollmentForVideoEnabled() &&
+      Tab::isVHSNTForVideoEnabled())
     return localizedString("LN_Reuse_Exist_Image_Desc_740471");
   return "";
 }
@@ -216,9 +216,11 @@ void Self::setUpSmartRecognitionViews() {
                      later(&Self::uploadVideoImage)),
               face);
   replaceView(uploadImageButton_,
-              rowButton(kCreateColorStyle, "LN_Upload_Image_740471", send(&Self::uploadImageButtonActionWithSender)), face);
+              rowButton(kCreateColorStyle, "LN_Upload_Image_740471", send(&Self::uploadImageButtonActionWithSender)),
+              face);
   replaceView(deleteImageButton_,
-              rowButton(kDeleteColorStyle, "LN_Delete_Image_740471", send(&Self::deleteImageButtonActionWithSender)), face);
+              rowButton(kDeleteColorStyle, "LN_Delete_Image_740471", send(&Self::deleteImageButtonActionWithSender)),
+              face);
 
   auto& voice = *audioRecognitionView_;
   replaceView(voiceRecognitionLabel_, rowTitle("LN_Voice_Recognition_740471"), voice);
@@ -233,12 +235,14 @@ void Self::setUpSmartRecognitionViews() {
                        }
                      }),
               voice);
-  replaceView(uploadVoiceButton_, rowButton(kCreateColorStyle, "LN_Update_Voice_Recording_740471",
-                                            send(&Self::uploadVoiceButtonActionWithSender)),
-              voice);
-  replaceView(deleteVoiceButton_, rowButton(kDeleteColorStyle, "LN_Delete_Voice_Recording_740471",
-                                            send(&Self::deleteVoiceButtonActionWithSender)),
-              voice);
+  replaceView(
+      uploadVoiceButton_,
+      rowButton(kCreateColorStyle, "LN_Update_Voice_Recording_740471", send(&Self::uploadVoiceButtonActionWithSender)),
+      voice);
+  replaceView(
+      deleteVoiceButton_,
+      rowButton(kDeleteColorStyle, "LN_Delete_Voice_Recording_740471", send(&Self::deleteVoiceButtonActionWithSender)),
+      voice);
 
   replaceView(smartRecognitionEndLine_, line(), section);
   updateSmartRecognitionView();
@@ -248,7 +252,8 @@ void Self::updateSmartRecognitionView() {
   VL_CHECK_MAIN_THREAD();
   if (!smartRecognitionView_) return;
   bool video = Tab::isVideoSmartRecognitionEnable(), audio = Tab::isAudioSmartRecognitionEnable();
-  bool videoRegistered = Tab::isRegistedVideoSmartRecognition(), audioRegistered = Tab::isRegistedAudioSmartRecognition();
+  bool videoRegistered = Tab::isRegistedVideoSmartRecognition(),
+       audioRegistered = Tab::isRegistedAudioSmartRecognition();
   badgeView_->setHidden(!Tab::isAvaliableVersionForNewBadge());
   smartRecognitionView_->setHidden(!Tab::isSmartRecognitionEnable());
   videoRecognitionView_->setHidden(!video);

@@ -41,7 +41,9 @@ constexpr std::int32_t kTrackAdvancedFeatures = 116;
 constexpr std::int32_t kProfileWebPage = 1;
 constexpr std::int32_t kAdvancedFeaturesWebPage = 4;
 
-std::shared_ptr<IVLPTRouterCenter> mainRouter() { return VLRouterCenter::shared().singletonForProtocol<IVLPTRouterCenter>(); }
+std::shared_ptr<IVLPTRouterCenter> mainRouter() {
+  return VLRouterCenter::shared().singletonForProtocol<IVLPTRouterCenter>();
+}
 
 std::shared_ptr<VLCoachMarkProtocol> coachMarkService() {
   auto router = mainRouter();
@@ -102,7 +104,8 @@ bool VLSettingAccountViewController::enableNewDeviceManagementUI() const {
 void VLSettingAccountViewController::viewDidLoad() {
   VL_CHECK_MAIN_THREAD();
   VLSettingItemViewController::viewDidLoad();
-  if (auto base = std::dynamic_pointer_cast<VLBaseView>(view())) base->setVlBackgroundColor(StarlingColor::fillDefault());
+  if (auto base = std::dynamic_pointer_cast<VLBaseView>(view()))
+    base->setVlBackgroundColor(StarlingColor::fillDefault());
   setUpViewsForCommonComponent();
   if (enableNewDeviceManagementUI()) {
     std::weak_ptr<VLSettingAccountViewController> weak = strongSelf(this);
@@ -139,7 +142,8 @@ void VLSettingAccountViewController::viewDidAppear() {
 void VLSettingAccountViewController::viewWillDisappear() {
   VL_CHECK_MAIN_THREAD();
   if (editAvatarPanel_ && editAvatarPanel_->isVisible()) editAvatarPanel_->close();
-  if (downloadSmartRecognitionPanel_ && downloadSmartRecognitionPanel_->isVisible()) closeDownloadSmartRecognitionPanel();
+  if (downloadSmartRecognitionPanel_ && downloadSmartRecognitionPanel_->isVisible())
+    closeDownloadSmartRecognitionPanel();
 }
 
 void VLSettingAccountViewController::closeDownloadSmartRecognitionPanel() {

@@ -14,11 +14,11 @@
 #include "App/VLMessengerUISinkProtocol.h"
 #include "AppKit/NSColor.h"
 #include "AppKit/NSFont.h"
-#include "Kestrel/VLEditAvatarPanel.h"
 #include "AppKit/NSTableViewDataSource.h"
 #include "AppKit/NSTableViewDelegate.h"
-#include "SettingDialog/DunlinImplemented/Account/Devices/VLSDeviceManagementDelegate.h"
+#include "Kestrel/VLEditAvatarPanel.h"
 #include "SettingAPI/VLSettingAccountCtrlAPI.h"
+#include "SettingDialog/DunlinImplemented/Account/Devices/VLSDeviceManagementDelegate.h"
 #include "SettingDialog/Page/VLSettingItemViewController.h"
 #include "SettingsServiceClient/VLPSAudioStatusProtocol.h"
 #include "Starling/VLTrackingScrollViewProtocol.h"
@@ -179,7 +179,9 @@ class VLSettingAccountViewController : public VLSettingItemViewController,
   const std::shared_ptr<VLHLine>& smartRecognitionBeginLine() const { return smartRecognitionBeginLine_; }
   const std::shared_ptr<VLLabel>& smartRecognitionLabel() const { return smartRecognitionLabel_; }
   const std::shared_ptr<PVLTextBadge>& badgeView() const { return badgeView_; }
-  const std::shared_ptr<PVLIconButton>& downloadSmartRecognitionButton() const { return downloadSmartRecognitionButton_; }
+  const std::shared_ptr<PVLIconButton>& downloadSmartRecognitionButton() const {
+    return downloadSmartRecognitionButton_;
+  }
   const std::shared_ptr<VLBaseView>& videoRecognitionView() const { return videoRecognitionView_; }
   const std::shared_ptr<VLLabel>& videoRecognitionLabel() const { return videoRecognitionLabel_; }
   const std::shared_ptr<VLLabel>& videoRecognitionDescription() const { return videoRecognitionDescription_; }

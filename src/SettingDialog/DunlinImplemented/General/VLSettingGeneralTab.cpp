@@ -8,6 +8,9 @@
 #include "App/VLVappHelperProtocol.h"
 #include "App/VLVappPTProtocol.h"
 #include "App/VQApplication.h"
+#include "Base/VLSettingHelper.h"
+#include "Base/VLSettingLog.h"
+#include "Base/VLSingleton.h"
 #include "Curlew/CGeneralSettingDataModel.h"
 #include "Curlew/VUIClientSettingEventParam.h"
 #include "Dispatch/Dispatch.h"
@@ -16,9 +19,6 @@
 #include "Helper/VLSTChatHelper.h"
 #include "Helper/VLSTPTHelper.h"
 #include "Helper/VLSTPhoneHelper.h"
-#include "Base/VLSettingHelper.h"
-#include "Base/VLSettingLog.h"
-#include "Base/VLSingleton.h"
 #include "Kestrel/VLURLInvocationCenter.h"
 #include "Kestrel/VLXProcEventBus.h"
 #include "Merlin/VLLogger.h"
@@ -26,8 +26,8 @@
 #include "Osprey/IVLMiniTabsMgr.h"
 #include "Osprey/IVLPTRouterCenter.h"
 #include "Plover/PolicyStore.h"
-#include "SettingDialog/Registry/VLSettingBuiltInTabs.h"
 #include "SettingAPI/IVLSettingWindow.h"
+#include "SettingDialog/Registry/VLSettingBuiltInTabs.h"
 #include "Starling/PVLToastCoordinator.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLSpeecher.h"
@@ -84,7 +84,9 @@ std::shared_ptr<VLSettingGeneralTab> VLSettingGeneralTab::shared() {
   return VLSingleton<VLSettingGeneralTab>::shared();
 }
 
-void VLSettingGeneralTab::load() { VLRouterCenter::shared().registerProtocolsForClass<IVLSettingGeneralTab>(VLClass<VLSettingGeneralTab>{}); }
+void VLSettingGeneralTab::load() {
+  VLRouterCenter::shared().registerProtocolsForClass<IVLSettingGeneralTab>(VLClass<VLSettingGeneralTab>{});
+}
 
 void VLSettingGeneralTab::registerTab() {
   VL_CHECK_MAIN_THREAD();
@@ -134,7 +136,8 @@ void VLSettingGeneralTab::onSettingUIEvent(VUIClientSettingEventParam* eventPara
     case kEventResetNavigationBar: {
       auto settings = settingWindow();
       if (auto toasts = settings ? settings->toastCoordinator() : nullptr) {
-        auto toast = VLToast::toastWithType(VLToastTypeConfirmation, localizedString("LN_VUIST_Navigation_Bar_Reset_819462"));
+        auto toast =
+            VLToast::toastWithType(VLToastTypeConfirmation, localizedString("LN_VUIST_Navigation_Bar_Reset_819462"));
         toast->setAutoDisappear(true);  // a temporary toast
         toasts->addToast(toast);
       }
@@ -159,17 +162,26 @@ void VLSettingGeneralTab::onSettingUIEvent(VUIClientSettingEventParam* eventPara
     case kEventDataViewer:
       VLNetworkDiagnosticManager::sharedInstance()->openDataViewerTab();
       break;
-    case kEventMeetingAssistant: onAssistant4MeetingChanged(arg.boolValue()); break;
-    case kEventPhoneAssistant: onAssistant4PhoneChanged(arg.boolValue()); break;
-    case kEventPhoneAssistantHide: onAssistant4PhoneHideChanged(arg.boolValue()); break;
+    case kEventMeetingAssistant:
+      onAssistant4MeetingChanged(arg.boolValue());
+      break;
+    case kEventPhoneAssistant:
+      onAssistant4PhoneChanged(arg.boolValue());
+      break;
+    case kEventPhoneAssistantHide:
+      onAssistant4PhoneHideChanged(arg.boolValue());
+      break;
     case kEventRestart:
       if (arg.boolValue())
         dispatch_async(dispatch_get_main_queue(), [] {
           VLURLInvocationCenter::shared().invoke(VLURLInvocationModuleNamePT, "pt/command-hub/restart-application");
         });
       break;
-    case kEventAssistantOnboarding: onManageAISidekick(); break;
-    default: break;
+    case kEventAssistantOnboarding:
+      onManageAISidekick();
+      break;
+    default:
+      break;
   }
 }
 

@@ -16,4 +16,3 @@ class VLSettingGeneralViewController : public VLSettingPanelPage<SettingPanelGen
   void navigateToDeeplink() override;
   void effectiveAppearanceDidChange();
 };
-

@@ -24,7 +24,8 @@
 
 namespace {
 constexpr NSRect kWindowRect = {{0, 0}, {400, 377}};
-constexpr unsigned kWindowStyle = NSWindowStyleMaskTitled | NSWindowStyleMaskClosable | NSWindowStyleMaskNonactivatingPanel;
+constexpr unsigned kWindowStyle =
+    NSWindowStyleMaskTitled | NSWindowStyleMaskClosable | NSWindowStyleMaskNonactivatingPanel;
 constexpr unsigned kWindowCollectionBehavior =
     NSWindowCollectionBehaviorMoveToActiveSpace | NSWindowCollectionBehaviorFullScreenAuxiliary;
 constexpr std::int32_t kPersonalWallpaperFeature = 1;
@@ -136,7 +137,8 @@ void VLSettingMeetingTab::registerPersonalWallpaperConfigSink() {
 }
 
 void VLSettingMeetingTab::unregisterPersonalWallpaperConfigSink() {
-  if (personalWallpaperConfig_ && personalWallpaperSink_) personalWallpaperConfig_->RemoveSink(personalWallpaperSink_.get());
+  if (personalWallpaperConfig_ && personalWallpaperSink_)
+    personalWallpaperConfig_->RemoveSink(personalWallpaperSink_.get());
   personalWallpaperConfig_ = nullptr;
   personalWallpaperSink_.reset();
 }

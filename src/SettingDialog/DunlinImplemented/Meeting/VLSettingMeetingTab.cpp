@@ -2,15 +2,15 @@
 
 #include "App/VLSpotsPTProtocol.h"
 #include "AppKit/NSWorkspace.h"
+#include "Base/VLSingleton.h"
 #include "Curlew/CMeetingSettingDataModel.h"
 #include "Curlew/VUIClientSettingEventParam.h"
 #include "Dispatch/Dispatch.h"
 #include "Foundation/NSJSONPayload.h"
-#include "Base/VLSingleton.h"
 #include "Kestrel/VLHotkeyDefines.h"
 #include "Setting/Audio/VLUnmuteAudioPrivacyViewController.h"
-#include "SettingDialog/Registry/VLSettingBuiltInTabs.h"
 #include "SettingAPI/IVLSettingWindow.h"
+#include "SettingDialog/Registry/VLSettingBuiltInTabs.h"
 #include "Starling/NSImage+VLLocated.h"
 #include "Starling/VLRouterCenter.h"
 
@@ -25,7 +25,9 @@ constexpr std::uint32_t kEventUnmuteHosts = 49;
 constexpr std::uint32_t kEventManageApps = 50;
 
 CMeetingSettingDataModel* model() { return CMeetingSettingDataModel::GetInstance(); }
-std::shared_ptr<VLVappPTProtocol> platform() { return VLRouterCenter::shared().singletonForProtocol<VLVappPTProtocol>(); }
+std::shared_ptr<VLVappPTProtocol> platform() {
+  return VLRouterCenter::shared().singletonForProtocol<VLVappPTProtocol>();
+}
 }  // namespace
 
 std::shared_ptr<VLSettingMeetingTab> VLSettingMeetingTab::shared() {
@@ -110,7 +112,8 @@ void VLSettingMeetingTab::onSettingUIEvent(VUIClientSettingEventParam* eventPara
       break;
     case kEventAutoOpenType:
       if (auto apps = platform())
-        apps->setAutoOpenAppInfo(eventParam->arg2.stringValue(), static_cast<std::int32_t>(eventParam->arg1.intValue()));
+        apps->setAutoOpenAppInfo(eventParam->arg2.stringValue(),
+                                 static_cast<std::int32_t>(eventParam->arg1.intValue()));
       break;
     case kEventLimitTipClosed:
       model()->appsLimitTip.Set(false, true);

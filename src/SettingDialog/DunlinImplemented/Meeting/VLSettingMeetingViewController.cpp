@@ -18,7 +18,9 @@ constexpr int kSDKHostKey = 6087;
 constexpr const char* kAppsDeeplink = "apps";
 
 CMeetingSettingDataModel* model() { return CMeetingSettingDataModel::GetInstance(); }
-std::shared_ptr<VLVappPTProtocol> platform() { return VLRouterCenter::shared().singletonForProtocol<VLVappPTProtocol>(); }
+std::shared_ptr<VLVappPTProtocol> platform() {
+  return VLRouterCenter::shared().singletonForProtocol<VLVappPTProtocol>();
+}
 
 std::string stringOf(const nlohmann::json& app, const char* key) {
   auto it = app.is_object() ? app.find(key) : app.end();

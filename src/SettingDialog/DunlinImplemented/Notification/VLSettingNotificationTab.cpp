@@ -6,6 +6,9 @@
 #include "App/VLSipCallProtocol.h"
 #include "App/VLSipCallerIDs.h"
 #include "AppKit/NSWorkspace.h"
+#include "Base/VLSettingHelper.h"
+#include "Base/VLSettingLog.h"
+#include "Base/VLSingleton.h"
 #include "Curlew/CNotifSoundsSettingDataModel.h"
 #include "Curlew/VUIClientSettingEventParam.h"
 #include "Dispatch/Dispatch.h"
@@ -15,13 +18,10 @@
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/NSString.h"
 #include "Helper/VLSTChatHelper.h"
-#include "Base/VLSettingHelper.h"
-#include "Base/VLSettingLog.h"
-#include "Base/VLSingleton.h"
 #include "Plover/PolicyStore.h"
+#include "SettingAPI/IVLSettingWindow.h"
 #include "SettingDialog/DunlinImplemented/Ringtone/VLSettingRingToneHelper.h"
 #include "SettingDialog/Registry/VLSettingBuiltInTabs.h"
-#include "SettingAPI/IVLSettingWindow.h"
 #include "Starling/PVLToastCoordinator.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLToast.h"
@@ -113,9 +113,8 @@ VLSettingNotificationTab::~VLSettingNotificationTab() {
 }
 
 void VLSettingNotificationTab::registerTab() {
-  VLSettingRegisterBuiltInTab(*this, VLSettingTabIDNotification, [](VLSettingTabID) {
-    return VLSettingNotificationViewController::isVisible();
-  });
+  VLSettingRegisterBuiltInTab(*this, VLSettingTabIDNotification,
+                              [](VLSettingTabID) { return VLSettingNotificationViewController::isVisible(); });
 }
 
 void VLSettingNotificationTab::onMain(std::function<void(VLSettingNotificationTab&)> block) {
@@ -344,7 +343,8 @@ void VLSettingNotificationTab::updateNotificationCounts() {
   auto* model = Model::GetInstance();
   auto h = helper();
   if (!h) {
-    for (auto* ready : {&model->keywordCountReady, &model->exceptionGroupCountReady, &model->exceptionContactCountReady})
+    for (auto* ready :
+         {&model->keywordCountReady, &model->exceptionGroupCountReady, &model->exceptionContactCountReady})
       ready->Set(false, true);
     return;
   }
@@ -371,8 +371,8 @@ void VLSettingNotificationTab::updatePhoneRelatedSettings() {
 void VLSettingNotificationTab::classUpdateIncomingCallFocusControl() {
   auto* model = Model::GetInstance();
   auto phone = callingModule();
-  model->focusControlAvailable.Set(phone && phone->isCloudPBXEnable() && phone->isEnableIncomingCallNotificationFocusControl(),
-                                   true);
+  model->focusControlAvailable.Set(
+      phone && phone->isCloudPBXEnable() && phone->isEnableIncomingCallNotificationFocusControl(), true);
   bool flag = false;
   std::int32_t type = phone ? phone->getIncomingCallNotificationBlockType(&flag) : 0;
   model->incomingCallBlockChoice.Set(type == kBlockTypeBlocked ? 0 : 1, false);

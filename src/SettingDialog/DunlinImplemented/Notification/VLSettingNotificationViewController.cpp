@@ -8,12 +8,12 @@
 #include "Foundation/NSProcessInfo.h"
 #include "Foundation/NSRunLoop.h"
 #include "Helper/VLSTChatHelper.h"
-#include "SettingDialog/Registry/VLScrollSettingPageToTop.h"
 #include "Helper/VLScrollSettingToDeeplinkView.h"
+#include "SettingAPI/IVLSettingWindow.h"
 #include "SettingDialog/DunlinImplemented/Notification/VLSettingNotificationTab.h"
 #include "SettingDialog/DunlinImplemented/Ringtone/VLSettingRingToneHelper.h"
 #include "SettingDialog/Page/VLSettingDataModelActivation.h"
-#include "SettingAPI/IVLSettingWindow.h"
+#include "SettingDialog/Registry/VLScrollSettingPageToTop.h"
 #include "Starling/PVLToastCoordinator.h"
 #include "Starling/VLRouterCenter.h"
 
@@ -107,7 +107,8 @@ void VLSettingNotificationViewController::viewWillDisappear() {
 void VLSettingNotificationViewController::navigateToDeeplink() {
   const auto& link = deeplinkID();
   if (link.empty()) return VLScrollSettingPageToTop(kNotificationPageID);
-  if (link == "autodnd") return VLScrollSettingToDeeplinkView(VLSettingDeeplinkTargetAutoDND, &vui::highlightBackground);
+  if (link == "autodnd")
+    return VLScrollSettingToDeeplinkView(VLSettingDeeplinkTargetAutoDND, &vui::highlightBackground);
   if (link == "notiringtone")
     return VLScrollSettingToDeeplinkView(VLSettingDeeplinkTargetNotificationRingtone, &vui::highlightBackground);
   if (link == "desktopnotification")

@@ -15,12 +15,13 @@ std::shared_ptr<VLSettingRecordingTab> VLSettingRecordingTab::shared() {
   return VLSingleton<VLSettingRecordingTab>::shared();
 }
 
-void VLSettingRecordingTab::load() { VLRouterCenter::shared().registerProtocolsForClass<IVLSettingRecordingTab>(VLClass<VLSettingRecordingTab>{}); }
+void VLSettingRecordingTab::load() {
+  VLRouterCenter::shared().registerProtocolsForClass<IVLSettingRecordingTab>(VLClass<VLSettingRecordingTab>{});
+}
 
 void VLSettingRecordingTab::registerTab() {
-  VLSettingRegisterBuiltInTab(*this, VLSettingTabIDRecording, [](VLSettingTabID) {
-    return VLSettingRecordingViewController::isVisible();
-  });
+  VLSettingRegisterBuiltInTab(*this, VLSettingTabIDRecording,
+                              [](VLSettingTabID) { return VLSettingRecordingViewController::isVisible(); });
 }
 
 bool VLSettingRecordingTab::isSaveAllRecordTemporalFilesEnabled() { return VLIsSaveAllRecordTemporalFilesEnabled(); }
@@ -45,8 +46,8 @@ void VLSettingRecordingTab::onCallbackUserCMRStorageInfo(const VLCMRStorageInfo*
   if (!held || !*held) return;
   // The record is the host's for this call only; the model is the main thread's.
   const NB_webservice::CMRStorage_s copy = **held;
-  auto apply = [weak = std::weak_ptr<VLSettingRecordingTab>(std::dynamic_pointer_cast<VLSettingRecordingTab>(
-                    shared_from_this())),
+  auto apply = [weak = std::weak_ptr<VLSettingRecordingTab>(
+                    std::dynamic_pointer_cast<VLSettingRecordingTab>(shared_from_this())),
                 copy] {
     if (auto self = weak.lock()) {
       self->_cmrStorage = copy;

@@ -4,11 +4,11 @@
 #include "SettingDialog/Registry/VLSettingBuiltInTabs.h"
 #include "Starling/VLRouterCenter.h"
 
-std::shared_ptr<VLSettingRoomsTab> VLSettingRoomsTab::shared() {
-  return VLSingleton<VLSettingRoomsTab>::shared();
-}
+std::shared_ptr<VLSettingRoomsTab> VLSettingRoomsTab::shared() { return VLSingleton<VLSettingRoomsTab>::shared(); }
 
-void VLSettingRoomsTab::load() { VLRouterCenter::shared().registerProtocolsForClass<IVLSettingRoomsTab>(VLClass<VLSettingRoomsTab>{}); }
+void VLSettingRoomsTab::load() {
+  VLRouterCenter::shared().registerProtocolsForClass<IVLSettingRoomsTab>(VLClass<VLSettingRoomsTab>{});
+}
 
 void VLSettingRoomsTab::registerTab() {
   VLSettingRegisterBuiltInTab(*this, VLSettingTabIDRooms, [](VLSettingTabID) { return shouldShowRoomsTab(); });

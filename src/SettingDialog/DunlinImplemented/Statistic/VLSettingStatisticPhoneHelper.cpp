@@ -27,10 +27,9 @@ constexpr const char* kConfiguredKey = "LN_Setting_Statistic_Phone_Survivability
 constexpr const char* kRegisteredKey = "LN_Setting_Statistic_Phone_Survivability_Registered_601320";
 // A summary is shown only with all of these numbers.
 constexpr const char* kSummaryNumberKeys[] = {
-    "localPort",         "networkDelay",         "sendPacketsCountPerSec", "receivePacketsCountPerSec",
-    "sendFrequency",     "receiveFrequency",     "sendPacketLoss",         "sendPacketLossMax",
-    "receivePacketLoss", "receivePacketLossMax", "sendJitter",             "receiveJitter",
-    "sendBandwidth",     "receiveBandwidth"};
+    "localPort",        "networkDelay",   "sendPacketsCountPerSec", "receivePacketsCountPerSec", "sendFrequency",
+    "receiveFrequency", "sendPacketLoss", "sendPacketLossMax",      "receivePacketLoss",         "receivePacketLossMax",
+    "sendJitter",       "receiveJitter",  "sendBandwidth",          "receiveBandwidth"};
 
 std::shared_ptr<VLSipCallProtocol> callingModule() {
   return VLRouterCenter::shared().singletonForProtocol<VLSipCallProtocol>();
@@ -72,16 +71,17 @@ void VLSettingStatisticPhoneHelper::setup() {
 void VLSettingStatisticPhoneHelper::addObserver() {
   // The calling module may post from any thread; the data model is the main thread's.
   auto weak = weakSelf(this);
-  NSNotificationCenter::defaultCenter().addObserver(
-      this, kOnUpdateDiagnosticCallSessionSummary, nullptr, [weak](const NSNotification& note) {
-        auto deliver = [weak, info = note.userInfo] {
-          if (auto self = weak.lock()) self->onUpdateDiagnosticCallSessionSummary(info);
-        };
-        if (NSThread::isMainThread())
-          deliver();
-        else
-          dispatch_async(dispatch_get_main_queue(), deliver);
-      });
+  NSNotificationCenter::defaultCenter().addObserver(this, kOnUpdateDiagnosticCallSessionSummary, nullptr,
+                                                    [weak](const NSNotification& note) {
+                                                      auto deliver = [weak, info = note.userInfo] {
+                                                        if (auto self = weak.lock())
+                                                          self->onUpdateDiagnosticCallSessionSummary(info);
+                                                      };
+                                                      if (NSThread::isMainThread())
+                                                        deliver();
+                                                      else
+                                                        dispatch_async(dispatch_get_main_queue(), deliver);
+                                                    });
 }
 
 void VLSettingStatisticPhoneHelper::cleanup() {
@@ -102,8 +102,9 @@ bool VLSettingStatisticPhoneHelper::isShowPhoneTab() {
   const bool cloudEnabled = sip && sip->isCloudPBXEnable();
   const bool cloudActive = sip && sip->isCloudPBXActive();
   const bool sbaConnected = sip && sip->isConnectSBAServer();
-  VLSettingLog("isLogin =%d, isFeatureEnable = %d, isCloudPBXEnable = %d, isCloudPBXActive = %d,isConnectedSBAServer = %d",
-               isLogin, featureEnabled, cloudEnabled, cloudActive, sbaConnected);
+  VLSettingLog(
+      "isLogin =%d, isFeatureEnable = %d, isCloudPBXEnable = %d, isCloudPBXActive = %d,isConnectedSBAServer = %d",
+      isLogin, featureEnabled, cloudEnabled, cloudActive, sbaConnected);
   return (isLogin || sbaConnected) && featureEnabled && (!cloudEnabled || cloudActive);
 }
 

@@ -2,8 +2,8 @@
 
 #include "Base/VLSettingLog.h"
 #include "Base/VLSingleton.h"
-#include "SettingDialog/Registry/VLSettingBuiltInTabs.h"
 #include "SettingAPI/IVLSettingWindow.h"
+#include "SettingDialog/Registry/VLSettingBuiltInTabs.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Model/VLCloseVirtualEffectsWindow.h"
 
@@ -16,9 +16,8 @@ void VLSettingVirtualTab::load() {
 }
 
 void VLSettingVirtualTab::registerTab() {
-  VLSettingRegisterBuiltInTab(*this, VLSettingTabIDVideo, [](VLSettingTabID) {
-    return VLSettingVirtualViewController::isVisible();
-  });
+  VLSettingRegisterBuiltInTab(*this, VLSettingTabIDVideo,
+                              [](VLSettingTabID) { return VLSettingVirtualViewController::isVisible(); });
 }
 
 void VLSettingVirtualTab::createItem() {

@@ -1,13 +1,13 @@
 #include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualViewController.h"
 
-#include "Foundation/VLThreadCheck.h"
-#include "Starling/VLBaseView.h"
-#include "Starling/VLConstraintMaker.h"
-#include "Curlew/CSettingSearchDataInterface.h"
 #include "Base/VLSettingHelper.h"
 #include "Base/VLSettingLog.h"
+#include "Curlew/CSettingSearchDataInterface.h"
+#include "Foundation/VLThreadCheck.h"
 #include "Plover/IVeltSDKMemoryHelper.h"
 #include "Starling/StarlingColor.h"
+#include "Starling/VLBaseView.h"
+#include "Starling/VLConstraintMaker.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
@@ -30,7 +30,9 @@ std::shared_ptr<VLVirtualEffectsPage> newSettingTabPage() {
 
 VLSettingVirtualViewController::VLSettingVirtualViewController() : content_(newSettingTabPage()) {}
 
-VLSettingVirtualViewController::~VLSettingVirtualViewController() { VLRouterCenter::shared().unregisterTartget<VLVideoEventProtocol>(this); }
+VLSettingVirtualViewController::~VLSettingVirtualViewController() {
+  VLRouterCenter::shared().unregisterTartget<VLVideoEventProtocol>(this);
+}
 
 bool VLSettingVirtualViewController::isVisible() {
   VL_CHECK_MAIN_THREAD();
@@ -49,7 +51,8 @@ void VLSettingVirtualViewController::startObservingVideoEvents() {
 
 void VLSettingVirtualViewController::viewDidLoad() {
   VL_CHECK_MAIN_THREAD();
-  if (auto page = std::dynamic_pointer_cast<VLBaseView>(view())) page->setVlBackgroundColor(StarlingColor::fillDefault());
+  if (auto page = std::dynamic_pointer_cast<VLBaseView>(view()))
+    page->setVlBackgroundColor(StarlingColor::fillDefault());
   VLSettingLog("viewDidLoad");
   VLSettingItemViewController::viewDidLoad();
   if (!content_) return;

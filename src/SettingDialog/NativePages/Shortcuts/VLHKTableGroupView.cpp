@@ -43,7 +43,8 @@ void VLHKTableGroupView::layoutRow() {
   imageViewNew_->setFrame({{kChevronLeft, (h - kIconSize) / 2}, {kIconSize, kIconSize}});
   // The name may reach 2 points past the row's trailing edge.
   double textHeight = VLFont::bodyBold().lineHeight();
-  textFieldNew_->setFrame({{kNameLeft, (h - textHeight) / 2}, {std::max(0.0, w + kGroupNameTrailing - kNameLeft), textHeight}});
+  textFieldNew_->setFrame(
+      {{kNameLeft, (h - textHeight) / 2}, {std::max(0.0, w + kGroupNameTrailing - kNameLeft), textHeight}});
 }
 
 void VLHKTableGroupView::setBackgroundStyle(long style) {

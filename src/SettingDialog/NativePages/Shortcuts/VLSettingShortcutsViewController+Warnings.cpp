@@ -19,13 +19,19 @@ constexpr std::uint16_t kArrowKeys[] = {125, 126, 123, 124};
 
 void info(const std::string& message) { VLLogger::getLogger()->infoLog(message); }
 
-bool mayRecordWithoutModifiers(const std::string& id) { return id == kVLHotkeyPushToTalk || id == kVLHotkeyPushToBroadcast; }
+bool mayRecordWithoutModifiers(const std::string& id) {
+  return id == kVLHotkeyPushToTalk || id == kVLHotkeyPushToBroadcast;
+}
 
 bool isEditable(const std::string& id) {
-  static const char* const kFixed[] = {kVLHotkeyCloseWindow,         kVLHotkeyEnlargeChatDisplaySize,
-                                       kVLHotkeyShrinkChatDisplaySize, kVLHotkeyResetChatDisplaySize,
-                                       kVLHotkeySelectPreviousChat,  kVLHotkeySelectNextChat,
-                                       kVLHotkeyNewChat,             kVLHotkeyCollapseAll};
+  static const char* const kFixed[] = {kVLHotkeyCloseWindow,
+                                       kVLHotkeyEnlargeChatDisplaySize,
+                                       kVLHotkeyShrinkChatDisplaySize,
+                                       kVLHotkeyResetChatDisplaySize,
+                                       kVLHotkeySelectPreviousChat,
+                                       kVLHotkeySelectNextChat,
+                                       kVLHotkeyNewChat,
+                                       kVLHotkeyCollapseAll};
   return std::none_of(std::begin(kFixed), std::end(kFixed), [&](const char* fixed) { return id == fixed; });
 }
 
@@ -36,7 +42,8 @@ std::string fillObject(const std::string& text, const std::string& object) {
 }
 }  // namespace
 
-std::string VLSettingShortcutsViewController::conflictMessage(const NSErrorPtr& error, const VLHotkeyCombo& combo) const {
+std::string VLSettingShortcutsViewController::conflictMessage(const NSErrorPtr& error,
+                                                              const VLHotkeyCombo& combo) const {
   if (!error) return {};
   switch (error->code()) {
     case VLHotkeyValidatorErrorSystem:
@@ -86,8 +93,8 @@ bool VLSettingShortcutsViewController::hotkeyRecorderCacheRecordComboWithConflic
                           "-[VLSettingShortcutsViewController hotkeyRecorder:cacheRecordComboWithConflictFlag:error:]",
                           recorder.hkIdentifier().c_str()));
   // Taken by the client itself: kept, marked. Taken by the system: kept as it is.
-  return error && (error->code() == VLHotkeyValidatorErrorLocalHotkey ||
-                   error->code() == VLHotkeyValidatorErrorGlobalHotkey);
+  return error &&
+         (error->code() == VLHotkeyValidatorErrorLocalHotkey || error->code() == VLHotkeyValidatorErrorGlobalHotkey);
 }
 
 void VLSettingShortcutsViewController::hotkeyRecorderDidEndRecording(VLHotkeyRecorder& recorder) {
@@ -172,9 +179,9 @@ void VLSettingShortcutsViewController::updateAllHotkeyWarning() {
   else if (count == 1)
     showErrorInfo(message);
   else
-    showErrorInfo(VLReplaceFirstPlaceholder(
-        fillObject(localizedString("LN_Settings_Hotkey_Error_More_Conflict_41839"), message),
-        {"%2$lld", "%2$ld", "%2$d", "%lld", "%ld", "%d"}, std::to_string(count - 1)));
+    showErrorInfo(
+        VLReplaceFirstPlaceholder(fillObject(localizedString("LN_Settings_Hotkey_Error_More_Conflict_41839"), message),
+                                  {"%2$lld", "%2$ld", "%2$d", "%lld", "%ld", "%d"}, std::to_string(count - 1)));
 }
 
 void VLSettingShortcutsViewController::showErrorInfo(const std::string& text) {

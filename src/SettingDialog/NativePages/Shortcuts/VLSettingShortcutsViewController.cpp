@@ -1,18 +1,18 @@
 #include "SettingDialog/NativePages/Shortcuts/VLSettingShortcutsViewController.h"
 
-#include "AppKit/NSWindow.h"
 #include "App/VLCEventTrackerProtocol.h"
 #include "App/VLMessageProtocol.h"
+#include "AppKit/NSWindow.h"
+#include "Base/VLSettingHelper.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "Foundation/NSString.h"
 #include "Foundation/NSUserDefaults.h"
 #include "Helper/VLSTMeetingHelper.h"
-#include "Base/VLSettingHelper.h"
 #include "Kestrel/VLHotkeyDefines.h"
 #include "Kestrel/VLPopoverManager.h"
 #include "Merlin/VLLogger.h"
-#include "SettingAPI/TabProtocols/IVLSettingBaseTab.h"
 #include "SettingAPI/IVLSettingWindow.h"
+#include "SettingAPI/TabProtocols/IVLSettingBaseTab.h"
 #include "SettingDialog/NativePages/Shortcuts/VLHKTableCellView.h"
 #include "SettingDialog/NativePages/Shortcuts/VLHKTableGroupView.h"
 #include "SettingDialog/NativePages/Shortcuts/VLHotkeyListMetrics.h"
@@ -92,7 +92,8 @@ std::shared_ptr<NSResponder> VLSettingShortcutsViewController::nextResponder() c
   return isViewLoaded() ? const_cast<VLSettingShortcutsViewController*>(this)->view()->superview() : nullptr;
 }
 
-bool VLSettingShortcutsViewController::tryToPerform(const std::string& action, const std::shared_ptr<NSObject>& sender) {
+bool VLSettingShortcutsViewController::tryToPerform(const std::string& action,
+                                                    const std::shared_ptr<NSObject>& sender) {
   if (action != "onCellViewClick:") return false;
   onCellViewClick(sender);
   return true;
@@ -163,7 +164,7 @@ long VLSettingShortcutsViewController::numberOfChildrenOfItem(NSOutlineView&, co
 }
 
 std::shared_ptr<NSObject> VLSettingShortcutsViewController::child(NSOutlineView&, long index,
-                                                                   const std::shared_ptr<NSObject>& item) {
+                                                                  const std::shared_ptr<NSObject>& item) {
   infoOfItem("-[VLSettingShortcutsViewController outlineView:child:ofItem:]", item);
   const auto* node = item ? dynamic_cast<const NSTreeNode*>(item.get()) : hotkeyTree_.get();
   if (!node || index < 0 || index >= static_cast<long>(node->childNodes().size())) return nullptr;
@@ -232,9 +233,9 @@ std::shared_ptr<NSView> VLSettingShortcutsViewController::viewForTableColumn(NSO
   cell->textFieldNew()->setStringValue(labelOf(id));
   cell->textFieldNew()->setAccessibilityTitle(localizedString("LN_Settings_Hotkey_Description_41839"));
   cell->textFieldNew()->setAccessibilityHelp(localizedString("LN_Settings_Accessibility_Description_Column_41839"));
-  recorder->setAccessibilityHelp(NSStringWithFormat("%s, %s",
-                                                     localizedString("LN_Settings_Accessibility_Shortcut_Column_41839").c_str(),
-                                                     localizedString("LN_Hotkey_Help_String_41839").c_str()));
+  recorder->setAccessibilityHelp(
+      NSStringWithFormat("%s, %s", localizedString("LN_Settings_Accessibility_Shortcut_Column_41839").c_str(),
+                         localizedString("LN_Hotkey_Help_String_41839").c_str()));
   box->setAccessibilityHelp(localizedString("LN_Settings_Accessibility_Global_Shortcut_Column_41839"));
   return cell;
 }

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,7 +88,7 @@ class VLSettingShortcutsViewController : public VLSettingItemViewController,
   bool hotkeyRecorderCanRecordCombo(VLHotkeyRecorder& recorder, const VLHotkeyCombo& combo,
                                     const NSErrorPtr& error) override;
   bool hotkeyRecorderCacheRecordComboWithConflictFlag(VLHotkeyRecorder& recorder, const VLHotkeyCombo& combo,
-                                                     const NSErrorPtr& error) override;
+                                                      const NSErrorPtr& error) override;
   void hotkeyRecorderDidEndRecording(VLHotkeyRecorder& recorder) override;
   void hotkeyRecorderDidClearRecording(VLHotkeyRecorder& recorder) override;
   bool isAvailableForHotkey(const std::string& identifier, std::string* message);

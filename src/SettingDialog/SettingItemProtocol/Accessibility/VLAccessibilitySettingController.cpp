@@ -39,9 +39,12 @@ constexpr const char* kAlertsRestoredKey = "LN_AXAlertsRestored_19946";
 
 std::int32_t subcategoryForName(std::int32_t name) {
   switch (name) {
-    case 130: return 26;
-    case 132: return 27;
-    default: return 0;
+    case 130:
+      return 26;
+    case 132:
+      return 27;
+    default:
+      return 0;
   }
 }
 }  // namespace

@@ -47,8 +47,8 @@ VLStatisticSettingController::VLStatisticSettingController() : phoneHelper_(VLSe
 }
 
 VLStatisticSettingController::~VLStatisticSettingController() {
-  VLLogger::getLogger()->infoLog(NSStringWithFormat("%p", static_cast<void*>(this)), "VeltSetting", VL_LOG_FUNCTION.view(),
-                                 __LINE__);
+  VLLogger::getLogger()->infoLog(NSStringWithFormat("%p", static_cast<void*>(this)), "VeltSetting",
+                                 VL_LOG_FUNCTION.view(), __LINE__);
   phoneHelper_->cleanup();
 }
 
@@ -59,7 +59,8 @@ void VLStatisticSettingController::vlViewWillAppear() {
   CStatisticsDataModel::GetInstance()->UpdateBandLimitInfo();
   phoneHelper_->configPhonePageInfo();
   if (VQApplication::isRunAsVeltApp())
-    CStatisticsDataModel::GetInstance()->diagnosticsInstalled.Set(VLNetworkDiagnosticManager::sharedInstance()->installed(), true);
+    CStatisticsDataModel::GetInstance()->diagnosticsInstalled.Set(
+        VLNetworkDiagnosticManager::sharedInstance()->installed(), true);
 }
 
 void VLStatisticSettingController::vlViewWillDisappear() {
@@ -79,7 +80,9 @@ void VLStatisticSettingController::toggleTimer(bool on) {
   CStatisticsDataModel::GetInstance()->ToggleTimer(on);
 }
 
-void VLStatisticSettingController::eventBandWidthLimitChanged() { CStatisticsDataModel::GetInstance()->UpdateBandLimitInfo(); }
+void VLStatisticSettingController::eventBandWidthLimitChanged() {
+  CStatisticsDataModel::GetInstance()->UpdateBandLimitInfo();
+}
 
 void VLStatisticSettingController::onSettingUIEvent(VUIClientSettingEventParam* eventParam) {
   VL_CHECK_MAIN_THREAD();

@@ -26,8 +26,7 @@ struct VLSTStudioEffectsBackend {
   // Reads the map again, sets the entry and writes the map whole; NO without
   // the configuration.
   static bool writeRecord(std::int32_t key, const VLStudioEffectRecord& record);
-  static std::optional<std::vector<velt_data::FaceMakeupItem_s>> styles(VLStudioEffect effect,
-                                                                         bool needsConfContext);
+  static std::optional<std::vector<velt_data::FaceMakeupItem_s>> styles(VLStudioEffect effect, bool needsConfContext);
   static std::optional<int> askData(VLStudioEffectDataQuestion question, std::int32_t type, std::int32_t index);
   static bool hasVideoInterface() { return true; }
   static bool isDeepfakeEffectsDisabled();

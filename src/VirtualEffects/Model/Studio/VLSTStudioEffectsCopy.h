@@ -1,13 +1,13 @@
 #pragma once
 
+#include "VirtualEffects/Common/VLVirtualEffectsItemModelBase.h"
+#include "VirtualEffects/Model/Studio/VLSTStudioEffectsBackend.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectColorItemModel.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectColorSection.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectItemModel.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectLipSection.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectStyleSection.h"
-#include "VirtualEffects/Model/Studio/VLSTStudioEffectsBackend.h"
 #include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
-#include "VirtualEffects/Common/VLVirtualEffectsItemModelBase.h"
 #include "VirtualEffects/View/Studio/VLStudioEffectTiles.h"
 
 // The main process's studio-effects classes.
@@ -23,14 +23,17 @@ struct VLSTStudioEffectsCopy {
   // How this copy's sections name themselves in log lines.
   static constexpr const char* kLipSectionName = "VLSTVirtualEffectsCollectionLipViewModel";
   static constexpr const char* styleSectionName(VLStudioEffect effect) {
-    return effect == VLStudioEffect::Moustache ? "VLSTVirtualEffectsCollectionMoustacheViewModel" : "VLSTVirtualEffectsCollectionEyebrowsViewModel";
+    return effect == VLStudioEffect::Moustache ? "VLSTVirtualEffectsCollectionMoustacheViewModel"
+                                               : "VLSTVirtualEffectsCollectionEyebrowsViewModel";
   }
 };
 
 using VLSTVirtualEffectsCollectionItemStudioEffectModel = VLSTStudioEffectsCopy::ItemModel;
 using VLSTVirtualEffectsCollectionColorItemModel = VLSTStudioEffectsCopy::ColorItemModel;
-using VLSTVirtualEffectsCollectionEyebrowsViewModel = VLStudioEffectStyleSection<VLSTStudioEffectsCopy, VLStudioEffect::Eyebrows>;
-using VLSTVirtualEffectsCollectionMoustacheViewModel = VLStudioEffectStyleSection<VLSTStudioEffectsCopy, VLStudioEffect::Moustache>;
+using VLSTVirtualEffectsCollectionEyebrowsViewModel =
+    VLStudioEffectStyleSection<VLSTStudioEffectsCopy, VLStudioEffect::Eyebrows>;
+using VLSTVirtualEffectsCollectionMoustacheViewModel =
+    VLStudioEffectStyleSection<VLSTStudioEffectsCopy, VLStudioEffect::Moustache>;
 using VLSTVirtualEffectsCollectionEyebrowsColorsViewModel =
     VLStudioEffectColorSection<VLSTStudioEffectsCopy, VLStudioEffect::Eyebrows>;
 using VLSTVirtualEffectsCollectionMoustacheColorsViewModel =

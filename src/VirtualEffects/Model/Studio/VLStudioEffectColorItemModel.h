@@ -8,8 +8,8 @@
 #include "Foundation/NSObject.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLUtil.h"
-#include "VirtualEffects/Model/Studio/VLStudioEffectItemModel.h"
 #include "VirtualEffects/Common/VLStudioEffectRecord.h"
+#include "VirtualEffects/Model/Studio/VLStudioEffectItemModel.h"
 
 // One round swatch of a colour row. Stored fields start as NO, 0 or nil; the
 // disabled state and the style's data are asked of the backend on each read.

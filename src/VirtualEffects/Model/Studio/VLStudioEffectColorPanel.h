@@ -14,8 +14,8 @@
 namespace vl_studio_color_panel {
 
 // Beside the swatch: top-left corner 8 points right of and below its centre.
-void show(const NSView& swatch, const VLContentCollectionView* collectionView,
-          std::weak_ptr<NSWindowDelegate> owner, NSColorPanel::Action action);
+void show(const NSView& swatch, const VLContentCollectionView* collectionView, std::weak_ptr<NSWindowDelegate> owner,
+          NSColorPanel::Action action);
 // The picked colour in sRGB, logged; nil (logged) when it has no sRGB form.
 std::optional<NSColor> pickedColor(const NSColorPanel& panel);
 // Shown for a row, which receives the picks (onColorPanelChange).

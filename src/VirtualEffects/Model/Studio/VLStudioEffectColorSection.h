@@ -161,7 +161,9 @@ class VLStudioEffectColorSection : public Copy::SectionBase, public NSWindowDele
   void windowWillClose(const NSNotification&) override { vl_studio_color_panel::detach(); }
 
  private:
-  std::shared_ptr<ColorItem> itemAt(const NSIndexPath& indexPath) const { return vl_studio::itemAt(dataSource_, indexPath); }
+  std::shared_ptr<ColorItem> itemAt(const NSIndexPath& indexPath) const {
+    return vl_studio::itemAt(dataSource_, indexPath);
+  }
   void showColorPanelAt(const NSIndexPath& indexPath) {
     auto view = this->collectionView();
     auto tile = view ? view->itemAtIndexPath(indexPath) : nullptr;

@@ -23,9 +23,9 @@
 #include "VirtualEffects/Model/Studio/VLStudioEffectSectionSupport.h"
 
 inline constexpr VLStudioEffectFixedColor kVLStudioEffectLipColors[] = {
-    {0x730302, "LN_Ruby_189569"},     {0xE04370, "LN_Cotton_Candy_189569"}, {0xE22F19, "LN_Red_189569"},
-    {0xBA0A20, "LN_Rouge_189569"},    {0x440E0C, "LN_Burgundy_189569"},     {0xEF605E, "LN_Coral_189569"},
-    {0xF69398, "LN_Ivory_Pink_189569"}, {0xC7767D, "LN_Peony_189569"},      {0xAF4D5A, "LN_Lavender_189569"},
+    {0x730302, "LN_Ruby_189569"},         {0xE04370, "LN_Cotton_Candy_189569"}, {0xE22F19, "LN_Red_189569"},
+    {0xBA0A20, "LN_Rouge_189569"},        {0x440E0C, "LN_Burgundy_189569"},     {0xEF605E, "LN_Coral_189569"},
+    {0xF69398, "LN_Ivory_Pink_189569"},   {0xC7767D, "LN_Peony_189569"},        {0xAF4D5A, "LN_Lavender_189569"},
     {0x590651, "LN_Royal_Purple_189569"},
 };
 
@@ -69,7 +69,9 @@ class VLStudioEffectLipSection : public Copy::SectionBase, public NSWindowDelega
   bool enable() override { return true; }
   std::string sectionName() const override { return "Lip"; }
 
-  VLStudioEffectRecord currentStudioEffectSetting() const { return vl_studio::currentRecord<Backend>(VLStudioEffect::Lip); }
+  VLStudioEffectRecord currentStudioEffectSetting() const {
+    return vl_studio::currentRecord<Backend>(VLStudioEffect::Lip);
+  }
   std::optional<NSColor> getColorIsCustom(bool* isCustom) const {
     auto record = currentStudioEffectSetting();
     if (record.index == -1) {
@@ -250,7 +252,9 @@ class VLStudioEffectLipSection : public Copy::SectionBase, public NSWindowDelega
     item->setIndex(index);
     return item;
   }
-  std::shared_ptr<ColorItem> itemAt(const NSIndexPath& indexPath) const { return vl_studio::itemAt(dataSource_, indexPath); }
+  std::shared_ptr<ColorItem> itemAt(const NSIndexPath& indexPath) const {
+    return vl_studio::itemAt(dataSource_, indexPath);
+  }
   void showColorPanelAt(const NSIndexPath& indexPath) {
     auto view = this->collectionView();
     auto tile = view ? view->itemAtIndexPath(indexPath) : nullptr;

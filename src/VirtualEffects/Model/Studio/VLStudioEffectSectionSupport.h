@@ -66,7 +66,8 @@ void reloadPagesIfNeed() {
 }
 template <class Manager>
 void track(std::int32_t name, const std::string& context) {
-  if (auto m = manager<Manager>()) m->trackVESettingInteractionWithName(name, context.empty() ? kCustomContext : context);
+  if (auto m = manager<Manager>())
+    m->trackVESettingInteractionWithName(name, context.empty() ? kCustomContext : context);
 }
 template <class Manager>
 bool avatarOpened() {

@@ -169,7 +169,9 @@ class VLStudioEffectStyleSection : public Copy::SectionBase {
   }
 
  private:
-  std::shared_ptr<ItemModel> itemAt(const NSIndexPath& indexPath) const { return vl_studio::itemAt(dataSource_, indexPath); }
+  std::shared_ptr<ItemModel> itemAt(const NSIndexPath& indexPath) const {
+    return vl_studio::itemAt(dataSource_, indexPath);
+  }
   void observeNotes() {
     auto weak = this->weakSelf(this);
     auto& center = NSNotificationCenter::defaultCenter();

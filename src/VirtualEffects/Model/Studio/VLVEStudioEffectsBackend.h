@@ -28,8 +28,7 @@ struct VLVEStudioEffectsBackend {
   static bool writeRecord(std::int32_t key, const VLStudioEffectRecord& record);
   // nullopt without the interfaces; the eyebrows and moustache rows also
   // need the conference context.
-  static std::optional<std::vector<velt_data::FaceMakeupItem_s>> styles(VLStudioEffect effect,
-                                                                         bool needsConfContext);
+  static std::optional<std::vector<velt_data::FaceMakeupItem_s>> styles(VLStudioEffect effect, bool needsConfContext);
   // The raw answer; nullopt without the face-makeup interface.
   static std::optional<int> askData(VLStudioEffectDataQuestion question, std::int32_t type, std::int32_t index);
   static bool hasVideoInterface();

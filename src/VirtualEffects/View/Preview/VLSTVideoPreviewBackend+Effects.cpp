@@ -48,7 +48,7 @@ std::optional<bool> VLSTVideoPreviewBackend::isMirrorMyVideo() {
 }
 
 ps::IPSVideoDeviceController* VLSTVideoPreviewBackend::previewDeviceController(NSView& view,
-                                                                                  Bsk::CStringT<char>* deviceID) {
+                                                                               Bsk::CStringT<char>* deviceID) {
   auto* agent = appMgr()->ipsVideoAgent();
   auto* cameras = agent ? agent->GetVideoDeviceMgr() : nullptr;
   if (!cameras) return nullptr;

@@ -11,8 +11,8 @@ constexpr int kNoCamera = 0;
 
 void VLSTVideoPreviewController::viewWillAppear() {
   VLVideoPreviewControllerCore::viewWillAppear();
-  VLRouterCenter::shared().registerTartget<VLPSVideoStatusProtocol>(
-      strongSelf(this), VLSTVideoPreviewBackend::eventSender());
+  VLRouterCenter::shared().registerTartget<VLPSVideoStatusProtocol>(strongSelf(this),
+                                                                    VLSTVideoPreviewBackend::eventSender());
   followingCameras_ = true;
 }
 

@@ -22,7 +22,8 @@ void* viewHandle(NSView& view) { return &view; }
 IBskVideoAPI* VLVEVideoPreviewBackend::startedVideoApi() const { return videoApiOf(confSession_); }
 IBskVideoAPI* VLVEVideoPreviewBackend::currentVideoApi() { return videoApiOf(VLConfSession::currentSession()); }
 
-VLVideoPreviewStart VLVEVideoPreviewBackend::start(const std::shared_ptr<NSView>& preview, const VLVideoPreviewLog& log) {
+VLVideoPreviewStart VLVEVideoPreviewBackend::start(const std::shared_ptr<NSView>& preview,
+                                                   const VLVideoPreviewLog& log) {
   // Kept even when it has no interface: a later stop goes through it.
   confSession_ = VLConfSession::currentSession();
   auto* api = startedVideoApi();
@@ -31,7 +32,8 @@ VLVideoPreviewStart VLVEVideoPreviewBackend::start(const std::shared_ptr<NSView>
     return VLVideoPreviewStart::Unavailable;
   }
   auto& view = *preview;
-  if (api->StartPreviewDevice(viewHandle(view), kStartFlags[0], kStartFlags[1]) != 0) return VLVideoPreviewStart::Started;
+  if (api->StartPreviewDevice(viewHandle(view), kStartFlags[0], kStartFlags[1]) != 0)
+    return VLVideoPreviewStart::Started;
   log("StartPreviewDevice failed");
   api->StopPreviewDevice(viewHandle(view), kStopFlags[0], kStopFlags[1], kStopFlags[2]);
   return VLVideoPreviewStart::Refused;

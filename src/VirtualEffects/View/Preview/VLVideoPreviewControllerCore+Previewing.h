@@ -111,9 +111,14 @@ void VLVideoPreviewControllerCore<Backend>::switchPreviewing(bool wanted, bool r
   }
   if (wanted) {
     switch (backend_.start(videoPreview(), log)) {
-      case VLVideoPreviewStart::Unavailable: return;
-      case VLVideoPreviewStart::Started: previewing_ = true; break;
-      case VLVideoPreviewStart::Refused: previewing_ = false; break;
+      case VLVideoPreviewStart::Unavailable:
+        return;
+      case VLVideoPreviewStart::Started:
+        previewing_ = true;
+        break;
+      case VLVideoPreviewStart::Refused:
+        previewing_ = false;
+        break;
     }
   } else {
     // Only a running preview has a view to stop, so none is made here.

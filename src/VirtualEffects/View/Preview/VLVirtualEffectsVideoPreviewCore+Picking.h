@@ -2,10 +2,10 @@
 
 // Pick mode of VLVirtualEffectsVideoPreviewCore; included by its header.
 
-#include "CoreGraphics/CGWarpMouseCursorPosition.h"
 #include "AppKit/NSCursor.h"
 #include "AppKit/NSScreen.h"
 #include "AppKit/NSWindow.h"
+#include "CoreGraphics/CGWarpMouseCursorPosition.h"
 #include "Foundation/VLThreadCheck.h"
 #include "Starling/NSEventMonitoringCenter.h"
 
@@ -82,8 +82,7 @@ void VLVirtualEffectsVideoPreviewCore<Backend>::beginSelectReplaceVBColor() {
 }
 
 template <class Backend>
-void VLVirtualEffectsVideoPreviewCore<Backend>::updateSharingDocGreenVBColorPosition(NSPoint point,
-                                                                                          NSView& view) {
+void VLVirtualEffectsVideoPreviewCore<Backend>::updateSharingDocGreenVBColorPosition(NSPoint point, NSView& view) {
   effectsLogOf("updateSharingDocGreenVBColorPosition:forView:")("");
   this->previewBackend().writeKeyColour(view, point);
 }
@@ -102,8 +101,7 @@ void VLVirtualEffectsVideoPreviewCore<Backend>::cancelSelectReplaceVBColor() {
 }
 
 template <class Backend>
-bool VLVirtualEffectsVideoPreviewCore<Backend>::eventHandlingView(EventHandlingView& view,
-                                                                        const NSEvent& mouseDown) {
+bool VLVirtualEffectsVideoPreviewCore<Backend>::eventHandlingView(EventHandlingView& view, const NSEvent& mouseDown) {
   auto manager = this->previewBackend().effectsManager();
   if (!manager || !manager->isPickingVBColor()) return false;
   auto point = view.convertPointFromView(mouseDown.locationInWindow, nullptr);
@@ -117,7 +115,7 @@ bool VLVirtualEffectsVideoPreviewCore<Backend>::eventHandlingView(EventHandlingV
 
 template <class Backend>
 void VLVirtualEffectsVideoPreviewCore<Backend>::eventHandlingView(EventHandlingView&,
-                                                                        EventHandlingView& resetCursorRects) {
+                                                                  EventHandlingView& resetCursorRects) {
   auto manager = this->previewBackend().effectsManager();
   bool picking = manager && manager->isPickingVBColor();
   resetCursorRects.addCursorRect(resetCursorRects.bounds(),

@@ -36,7 +36,7 @@ inline constexpr const char* kSwatchHelp = "LN_Setting_VB_DetectsColorTip_NewIM"
 // The rotate click's tracking.
 inline constexpr std::int32_t kTrackSource = 0, kTrackFeature = 6, kTrackLocation = 46, kTrackName = 116;
 inline constexpr const char* kRotationSuffixes[] = {", current 0°", ", current 90°", ", current 180°",
-                                                   ", current 270°"};
+                                                    ", current 270°"};
 
 inline std::uint32_t nextQuarterTurn(std::uint32_t rotation) { return rotation < 3 ? rotation + 1 : 0; }
 }  // namespace vl_effects_preview
@@ -208,7 +208,8 @@ bool VLVirtualEffectsVideoPreviewCore<Backend>::stripShown() {
   if (manager->vbSettingIsUseSmartVB() || manager->is3DAvatarOpened()) return false;
   // The meeting draws the user keyed by colour whatever the background.
   if (this->previewBackend().isVideoEnableAlphaMask() || this->previewBackend().isVideoCutout() ||
-      this->previewBackend().isImmersiveDisableVB()) return true;
+      this->previewBackend().isImmersiveDisableVB())
+    return true;
   return manager->isVBSettingEffective() && !manager->vbSettingIsUseBlur();
 }
 

@@ -90,5 +90,5 @@ class VLVirtualEffectsVideoPreviewCore : public Backend::Controller, public Back
   bool setPicking_ = false;
 };
 
-#include "VirtualEffects/View/Preview/VLVirtualEffectsVideoPreviewCore+Views.h"
 #include "VirtualEffects/View/Preview/VLVirtualEffectsVideoPreviewCore+Picking.h"
+#include "VirtualEffects/View/Preview/VLVirtualEffectsVideoPreviewCore+Views.h"

@@ -38,7 +38,8 @@ void VLStudioEffectOpacityView::initSubviews() {
   built_ = true;
   if (!titleLabel_) titleLabel_ = makeTitleLabel();
   if (!opacitySlider_) opacitySlider_ = makeOpacitySlider();
-  for (const std::shared_ptr<NSView>& v : {std::shared_ptr<NSView>(titleLabel_), std::shared_ptr<NSView>(opacitySlider_)}) {
+  for (const std::shared_ptr<NSView>& v :
+       {std::shared_ptr<NSView>(titleLabel_), std::shared_ptr<NSView>(opacitySlider_)}) {
     v->setTranslatesAutoresizingMaskIntoConstraints(false);
     addSubview(v);
   }

@@ -55,7 +55,8 @@ const std::shared_ptr<VLBaseView>& VLVirtualEffectsColorSwatchTile::maskView() {
 void VLVirtualEffectsColorSwatchTile::configUI() {
   VLContentCollectionViewItem::configUI();
   const auto& root = view();
-  for (const std::shared_ptr<NSView>& v : std::initializer_list<std::shared_ptr<NSView>>{backgroundView(), colorView(), maskView()}) {
+  for (const std::shared_ptr<NSView>& v :
+       std::initializer_list<std::shared_ptr<NSView>>{backgroundView(), colorView(), maskView()}) {
     v->setTranslatesAutoresizingMaskIntoConstraints(false);
     root->addSubview(v);
   }

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "AvatarEditorFixture.h"
 #include "Avatar/Editor/VLPhotoGeneratedAvatarController.h"
 #include "Avatar/Realistic/VLRealisticAvatarCopy.h"
 #include "Avatar/Realistic/VLSTRealisticAvatarCopy.h"
 #include "Avatar/VLRealisticAvatarHelper.h"
 #include "Avatar/VLSTRealisticAvatarHelper.h"
+#include "AvatarEditorFixture.h"
 #include "Plover/Controls.h"
 #include "Starling/VLPlainWindow.h"
 
@@ -181,7 +181,8 @@ class AvatarCreatorTest : public AvatarEditorTest<Copy> {
     return c;
   }
 
-  std::shared_ptr<VLPlainWindow> parent = VLPlainWindow::initWithContentRect({{0, 0}, {900, 900}}, true, false, false, false);
+  std::shared_ptr<VLPlainWindow> parent =
+      VLPlainWindow::initWithContentRect({{0, 0}, {900, 900}}, true, false, false, false);
   std::shared_ptr<Owner<Copy>> owner = std::make_shared<Owner<Copy>>();
   std::shared_ptr<Mgr> mgr = std::make_shared<Mgr>();
 };

@@ -37,9 +37,9 @@ TYPED_TEST(AvatarCreatorManagerTest, TheFirstContentFollowsTheAvatarAndTheFeatur
   constexpr auto cartoon = TypeParam::kCartoon, realistic = TypeParam::kRealistic;
   // Only a meeting has the photo-generated screens.
   const auto photo = TypeParam::kPhotoGenerated ? TypeParam::kPhotoGenerated : cartoon;
-  const Case cases[] = {{{1, 1}, true, true, true, cartoon},       {{3, 0}, false, false, false, cartoon},
-                        {{0, 3}, true, true, true, realistic},     {{-1, -1}, true, false, true, photo},
-                        {{-1, -1}, false, true, true, photo},      {{-1, -1}, false, false, false, cartoon},
+  const Case cases[] = {{{1, 1}, true, true, true, cartoon},     {{3, 0}, false, false, false, cartoon},
+                        {{0, 3}, true, true, true, realistic},   {{-1, -1}, true, false, true, photo},
+                        {{-1, -1}, false, true, true, photo},    {{-1, -1}, false, false, false, cartoon},
                         {{-1, -1}, true, true, false, realistic}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.id.type) + "/" + std::to_string(c.id.index) + " " + std::to_string(c.realisticOn) +
@@ -149,9 +149,12 @@ TYPED_TEST(AvatarCreatorManagerTest, EveryWayOfClosingReportsOnce) {
       {"cancel", [](auto& m) { m.viewControllerIfAny()->cancelButton()->performClick(); }},
       {"apply", [](auto& m) { m.viewControllerIfAny()->doneButton()->performClick(); }},
       {"owner", [](auto& m) { m.closeHumanAvatarWindow(); }},
-      {"page window drops it", [](auto& m) {
-         if (auto page = std::dynamic_pointer_cast<VLAlertWindowHost>(m.superWindow())) page->setAlertWindow(nullptr);
-         else m.closeHumanAvatarWindow();
+      {"page window drops it",
+       [](auto& m) {
+         if (auto page = std::dynamic_pointer_cast<VLAlertWindowHost>(m.superWindow()))
+           page->setAlertWindow(nullptr);
+         else
+           m.closeHumanAvatarWindow();
        }},
   };
   for (long scene : {1L, 3L})

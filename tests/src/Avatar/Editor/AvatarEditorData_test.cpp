@@ -13,7 +13,8 @@ class AvatarEditorDataTest : public AvatarCreatorTest<Copy> {
   // An avatar of light skin, almond eyes and brown hair colour, without hair.
   void SetUp() override {
     AvatarCreatorTest<Copy>::SetUp();
-    Copy::setAvatars({{1, 1, "", this->look({{kSkin, {2, 2}}, {kEyes, {4, 1}}}, {{kHair, 5913128}}, {{kAge, {20, 2}}})}});
+    Copy::setAvatars(
+        {{1, 1, "", this->look({{kSkin, {2, 2}}, {kEyes, {4, 1}}}, {{kHair, 5913128}}, {{kAge, {20, 2}}})}});
   }
   void note(nlohmann::json info) {
     NSNotificationCenter::defaultCenter().postNotificationName("k3DAvatarElementDownloaded", nullptr, info);
@@ -104,7 +105,8 @@ TYPED_TEST(AvatarEditorDataTest, TheEditorOpensOnSkinWithTheAvatarsChoiceAndItsL
 TYPED_TEST(AvatarEditorDataTest, HairStartsAtNoneAndNoneTakesHairOffAgain) {
   this->open({1, 1});
   this->chooseTab(kHairTab);
-  EXPECT_EQ(this->names(), (std::vector<std::string>{"LN_None_75803*", "Short", "Long", "LN_Human_Avatar_Hair_351270 3"}));
+  EXPECT_EQ(this->names(),
+            (std::vector<std::string>{"LN_None_75803*", "Short", "Long", "LN_Human_Avatar_Hair_351270 3"}));
   // Only looked at: the look gains hair {-1, -1}.
   EXPECT_EQ(this->mgr->getSelectComponentData().elements.at(kHair), (ElementId{-1, -1}));
   auto applies = this->preview()->applies;
@@ -127,7 +129,8 @@ TYPED_TEST(AvatarEditorDataTest, PickingTheChoiceAgainChangesNothingAndNamesFoll
   EXPECT_EQ(this->preview()->applies, applies + 1);
   // Clothing's unnamed second item.
   this->chooseTab(kClothingTab);
-  EXPECT_EQ(this->names(), (std::vector<std::string>{"T-shirt", "LN_Human_Avatar_Clothing_351270 2", "Hoodie", "Jacket", "Broken"}));
+  EXPECT_EQ(this->names(),
+            (std::vector<std::string>{"T-shirt", "LN_Human_Avatar_Clothing_351270 2", "Hoodie", "Jacket", "Broken"}));
 }
 
 TYPED_TEST(AvatarEditorDataTest, ListsAreKeptUntilTheStoreSaysTheyChanged) {
@@ -168,12 +171,13 @@ TYPED_TEST(AvatarEditorDataTest, AMissingElementIsAppliedWhenItsDownloadIsTold) 
   EXPECT_EQ(TypeParam::downloads().size(), 1u);
 
   // A failed download, and notes lacking what they need, are ignored.
-  for (const auto& bad : std::vector<nlohmann::json>{this->downloaded({12, 2}, kHair, false),
-                                                     {{"result", true}, {"type", 12}, {"index", 2}},
-                                                     {{"result", true}, {"type", "12"}, {"index", 2}, {"category", kHair}},
-                                                     {{"type", 12}, {"index", 2}, {"category", kHair}},
-                                                     nlohmann::json::array({1, 2}),
-                                                     nullptr})
+  for (const auto& bad :
+       std::vector<nlohmann::json>{this->downloaded({12, 2}, kHair, false),
+                                   {{"result", true}, {"type", 12}, {"index", 2}},
+                                   {{"result", true}, {"type", "12"}, {"index", 2}, {"category", kHair}},
+                                   {{"type", 12}, {"index", 2}, {"category", kHair}},
+                                   nlohmann::json::array({1, 2}),
+                                   nullptr})
     this->note(bad);
   EXPECT_FALSE(this->shown().elements.count(kHair));
 
@@ -227,7 +231,8 @@ TEST_F(PhotoAvatarEditTest, TheAvatarThePhotoScreensMadeOpensOnClothing) {
   ASSERT_EQ(mgr->contentType(), 1u);
   mgr->editAvatar({1, 1});
   EXPECT_EQ(mgr->selectTitleModel()->avatarType(), kClothingTab);
-  EXPECT_EQ(names(), (std::vector<std::string>{"T-shirt", "LN_Human_Avatar_Clothing_351270 2", "Hoodie", "Jacket", "Broken"}));
+  EXPECT_EQ(names(),
+            (std::vector<std::string>{"T-shirt", "LN_Human_Avatar_Clothing_351270 2", "Hoodie", "Jacket", "Broken"}));
 }
 
 }  // namespace

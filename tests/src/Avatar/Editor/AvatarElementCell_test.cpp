@@ -1,6 +1,6 @@
-#include "AvatarEditorFixture.h"
 #include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSTrackingArea.h"
+#include "AvatarEditorFixture.h"
 #include "Starling/VLHexColor.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "AvatarEditorFixture.h"
 #include "AppKit/NSApplication.h"
+#include "AvatarEditorFixture.h"
 #include "Starling/VLConstraintMaker.h"
 #include "testing/Avatar/AvatarGridDelegate.h"
 
@@ -114,8 +114,11 @@ TYPED_TEST(AvatarElementGridTest, TheKindOfTabSizesTheCells) {
     std::vector<std::shared_ptr<Model>> records;
     double side;
     std::uint64_t columns;
-  } cases[] = {{this->elements(kSkin, 3), 60, 8}, {effects(kAge), 120, 4}, {effects(kBody), 160, 3},
-               {this->elements(kHair, 2), 60, 8}, {{}, 60, 8}};
+  } cases[] = {{this->elements(kSkin, 3), 60, 8},
+               {effects(kAge), 120, 4},
+               {effects(kBody), 160, 3},
+               {this->elements(kHair, 2), 60, 8},
+               {{}, 60, 8}};
   const auto& grid = *this->grid->collectionView();
   for (auto& c : cases) {
     auto count = c.records.size();
@@ -154,8 +157,7 @@ TYPED_TEST(AvatarElementGridTest, ClicksKeepOneCellSelected) {
   this->click(this->pictureOf(0));
   this->click(this->pictureOf(1));
   EXPECT_EQ(this->selectedCells(), std::vector<std::size_t>{1});
-  EXPECT_EQ(reportsOf(*this->editor),
-            (std::vector<std::string>{"select Light", "deselect Light", "select Medium"}));
+  EXPECT_EQ(reportsOf(*this->editor), (std::vector<std::string>{"select Light", "deselect Light", "select Medium"}));
   EXPECT_FALSE(this->editor->records[0]->isSelected());
   EXPECT_TRUE(this->editor->records[1]->isSelected());
 

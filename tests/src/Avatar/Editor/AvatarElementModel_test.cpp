@@ -1,12 +1,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "AvatarEditorFixture.h"
 #include "AppKit/NSGraphicsContext.h"
+#include "AvatarEditorFixture.h"
+#include "Foundation/NSNotificationCenter.h"
 #include "ImageIO/ImageIO.h"
 #include "ImageIO/ImageIOSource.h"
 #include "Starling/VLHexColor.h"
-#include "Foundation/NSNotificationCenter.h"
 #include "support/HostileImages.h"
 #include "support/TaskEnvironment.h"
 
@@ -193,7 +193,8 @@ TYPED_TEST(AvatarElementModelTest, TheThumbnailIsReadOnceAndRetriedUntilItDecode
   EXPECT_EQ(hoodie->icon(), nullptr);
   EXPECT_EQ(jacket->icon(), nullptr);
   std::filesystem::copy_file(shirt->thumbPath(), hoodie->thumbPath());
-  std::filesystem::copy_file(shirt->thumbPath(), jacket->thumbPath(), std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(shirt->thumbPath(), jacket->thumbPath(),
+                             std::filesystem::copy_options::overwrite_existing);
   EXPECT_TRUE(hoodie->icon());
   EXPECT_TRUE(jacket->icon());
 }

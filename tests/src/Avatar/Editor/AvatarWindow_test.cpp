@@ -35,7 +35,9 @@ class AvatarWindowTest : public VeltModuleTest {
     window->makeKeyAndOrderFront();
     return preview;
   }
-  std::optional<velt_data::Custom3DAvatarPreviewState> state() { return Copy::preview(static_cast<NSView*>(preview.get())); }
+  std::optional<velt_data::Custom3DAvatarPreviewState> state() {
+    return Copy::preview(static_cast<NSView*>(preview.get()));
+  }
 
   std::shared_ptr<WindowClient<Copy>> client = std::make_shared<WindowClient<Copy>>();
   std::shared_ptr<Window> window;
@@ -157,8 +159,9 @@ TYPED_TEST(AvatarWindowTest, ApplyAndCategoryFetchTheRendererAfresh) {
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->component, look);
   EXPECT_EQ(shown->applies, 1);
-  EXPECT_EQ(velt_data::describeCustom3DAvatarPreview(*shown),
-            "stopped, category 12, elements {2: (1, 3), 12: (4, 2)}, colours {12: #3A2A1A}, effects {}, applied 1 time");
+  EXPECT_EQ(
+      velt_data::describeCustom3DAvatarPreview(*shown),
+      "stopped, category 12, elements {2: (1, 3), 12: (4, 2)}, colours {12: #3A2A1A}, effects {}, applied 1 time");
 
   this->preview->startPreview();
   TypeParam::removeRenderer();

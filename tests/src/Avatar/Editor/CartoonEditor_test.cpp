@@ -13,13 +13,20 @@ namespace {
 inline std::string wordsOf(const velt_testing::AvatarEditorEvent& e) {
   using Kind = velt_testing::AvatarEditorEvent::Kind;
   switch (e.kind) {
-    case Kind::PreviewStarted: return "started";
-    case Kind::ExitAsked: return "asked";
-    case Kind::Saved: return "save, brb cleared " + e.name;
-    case Kind::Cancelled: return "cancel";
-    case Kind::Tab: return "tab " + std::to_string(e.index);
-    case Kind::Left: return "leave " + e.name;
-    case Kind::Picked: return "pick " + e.name;
+    case Kind::PreviewStarted:
+      return "started";
+    case Kind::ExitAsked:
+      return "asked";
+    case Kind::Saved:
+      return "save, brb cleared " + e.name;
+    case Kind::Cancelled:
+      return "cancel";
+    case Kind::Tab:
+      return "tab " + std::to_string(e.index);
+    case Kind::Left:
+      return "leave " + e.name;
+    case Kind::Picked:
+      return "pick " + e.name;
   }
   return "";
 }
@@ -127,7 +134,8 @@ TYPED_TEST(CartoonEditorTest, TheGridShowsTheItemsHandedOverAndReportsPicks) {
   };
   vl_layoutConstraints(this->window->contentView());
   const auto& picture = cell(0)->imageContainerView();
-  auto centre = picture->convertPointToView({picture->bounds().size.width / 2, picture->bounds().size.height / 2}, nullptr);
+  auto centre =
+      picture->convertPointToView({picture->bounds().size.width / 2, picture->bounds().size.height / 2}, nullptr);
   this->window->sendEvent(NSEvent::mouse(NSEvent::Type::LeftMouseDown, centre));
   // The grid's own deselections come first; each report reaches the manager.
   auto reports = this->take();
@@ -185,7 +193,9 @@ TYPED_TEST(CartoonEditorTest, ThePromptExitsOrGoesBackToEditing) {
   const Case cases[] = {
       {"keep editing", [](VLAlertPanel& p) { p.pressButtonForTesting("LN_Human_Avatar_Keep_Editing_464490"); }, {}},
       {"escape", [](VLAlertPanel& p) { p.pressEscapeForTesting(); }, {}},
-      {"exit", [](VLAlertPanel& p) { p.pressButtonForTesting("LN_Human_Avatar_Exit_Without_Saving_464490"); }, {"cancel"}},
+      {"exit",
+       [](VLAlertPanel& p) { p.pressButtonForTesting("LN_Human_Avatar_Exit_Without_Saving_464490"); },
+       {"cancel"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

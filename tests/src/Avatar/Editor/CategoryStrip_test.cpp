@@ -1,5 +1,5 @@
-#include "AvatarEditorFixture.h"
 #include "AppKit/NSApplication.h"
+#include "AvatarEditorFixture.h"
 #include "Starling/VLConstraintMaker.h"
 
 namespace {
@@ -28,12 +28,15 @@ class Client : public Copy::StripDelegate {
   }
   bool respondsToDatasInSegmentView() const override { return answersData; }
   bool respondsToSegmentViewWillDeselectIndex() const override { return true; }
-  void segmentViewWillDeselectIndex(Strip&, std::int64_t i) override { reports.push_back("leave " + std::to_string(i)); }
+  void segmentViewWillDeselectIndex(Strip&, std::int64_t i) override {
+    reports.push_back("leave " + std::to_string(i));
+  }
   bool respondsToSegmentViewShouldSelectIndex() const override { return true; }
   void segmentViewShouldSelectIndex(Strip& strip, std::int64_t i) override {
     auto column = strip.tableView()->tableColumns().at(static_cast<std::size_t>(i));
-    reports.push_back("select " + std::to_string(i) + (records[static_cast<std::size_t>(i)]->selected() ? " shown" : "") +
-                      " at " + std::to_string(static_cast<int>(column->width())));
+    reports.push_back("select " + std::to_string(i) +
+                      (records[static_cast<std::size_t>(i)]->selected() ? " shown" : "") + " at " +
+                      std::to_string(static_cast<int>(column->width())));
   }
   std::vector<std::shared_ptr<typename Copy::CellData>> records;
   std::vector<std::string> reports;
@@ -81,7 +84,7 @@ class CategoryStripTest : public VeltModuleTest {
   std::string arrows() {
     std::string out;
     for (const auto& v : std::vector<std::shared_ptr<NSView>>{strip->leftButton(), strip->leftBlurView(),
-                                                             strip->rightButton(), strip->rightBlurView()})
+                                                              strip->rightButton(), strip->rightBlurView()})
       out += v->isHidden() ? "-" : "+";
     return out;
   }
@@ -185,8 +188,8 @@ TYPED_TEST(CategoryStripTest, CellsShowTheirRecordAndDescribeThemselves) {
 TYPED_TEST(CategoryStripTest, ReloadSelectsTheLastMarkedRecordOnce) {
   this->make();
   this->load({"Skin", "Face", "Hair", "Hair colour"}, 2);
-  EXPECT_EQ(this->takeReports(), (std::vector<std::string>{"select 2 shown at " +
-                                                           std::to_string(static_cast<int>(measured(4) + 16))}));
+  EXPECT_EQ(this->takeReports(),
+            (std::vector<std::string>{"select 2 shown at " + std::to_string(static_cast<int>(measured(4) + 16))}));
   const auto& table = this->strip->tableView();
   ASSERT_EQ(table->tableColumns().size(), 4u);
   EXPECT_EQ(table->tableColumns()[3]->identifier(), "kSegmentColumnIndentifier3");
@@ -243,8 +246,9 @@ TYPED_TEST(CategoryStripTest, OneSelectionChangeInOrderAndTheIgnoredIndices) {
   this->takeReports();
   this->strip->selectIndex(3);
   // The client hears of the new tab once the strip shows it at its selected width.
-  EXPECT_EQ(this->takeReports(), (std::vector<std::string>{
-                                     "leave 1", "select 3 shown at " + std::to_string(static_cast<int>(measured(11) + 16))}));
+  EXPECT_EQ(this->takeReports(),
+            (std::vector<std::string>{"leave 1",
+                                      "select 3 shown at " + std::to_string(static_cast<int>(measured(11) + 16))}));
   EXPECT_FALSE(this->strip->columnDataAry()[1]->selected());
   EXPECT_EQ(this->strip->tableView()->accessibilityLabel(), "Hair colour, LN_Accessibility_Selected_60775, 4 of 4");
   EXPECT_EQ(this->strip->tableView()->accessibilityRoleDescription(), "LN_Tab_Control_193392");
@@ -339,8 +343,8 @@ TYPED_TEST(CategoryStripTest, ArrowKeysStepFromTheSelectionAndClicksSelect) {
   };
   // The table's index follows the selection, so keys step from the tab shown.
   this->strip->selectIndex(2);
-  const Step steps[] = {{"right", 124, 3}, {"right at the end", 124, 3}, {"left", 123, 2},
-                        {"left", 123, 1},  {"left", 123, 0},             {"left at the start", 123, 0}};
+  const Step steps[] = {{"right", 124, 3}, {"right at the end", 124, 3}, {"left", 123, 2}, {"left", 123, 1},
+                        {"left", 123, 0},  {"left at the start", 123, 0}};
   for (const auto& s : steps) {
     table->keyDown(NSEvent::keyDown(s.key));
     EXPECT_EQ(this->strip->oldSelectIndex(), s.selectedAfter) << s.what;

@@ -19,7 +19,9 @@ constexpr const char* kGeneralPictureError = "LN_Setting_PG_Avatar_Error_Create_
 
 class Manager : public VLPhotoGeneratedAvatarControllerDelegate {
  public:
-  void editAvatar(const AvatarId& id) override { edited.push_back(std::to_string(id.type) + "/" + std::to_string(id.index)); }
+  void editAvatar(const AvatarId& id) override {
+    edited.push_back(std::to_string(id.type) + "/" + std::to_string(id.index));
+  }
   std::vector<std::string> edited;
 };
 
@@ -84,8 +86,8 @@ class ContainerTest : public PhotoGeneratedTest {
     return s->errorTipView()->isHidden() ? "" : s->errorTipView()->errorString().value_or("");
   }
   static void notify(nlohmann::json info) {
-    NSNotificationCenter::defaultCenter().postNotificationName(VLPhotoGeneratedAvatarController::kDownloadedNotification,
-                                                               nullptr, info);
+    NSNotificationCenter::defaultCenter().postNotificationName(
+        VLPhotoGeneratedAvatarController::kDownloadedNotification, nullptr, info);
   }
   static void listAvatar(AvatarId id) {
     auto avatars = egret_controls::customAvatars();
@@ -216,24 +218,46 @@ TEST_F(ContainerTest, TheHostsAnswerToTheCreationEndsInTheEditorOrBackOnTheFirst
   struct Case {
     const char* what;
     std::function<void()> host;
-    std::string error;     // empty: no error
-    std::string edited;    // the avatar the manager got, if any
+    std::string error;   // empty: no error
+    std::string edited;  // the avatar the manager got, if any
     bool creatingShown = true;
   } cases[] = {
-      {"no video interface", [] { egret_controls::setInterfacePresent("IBskVideoAPI", false); }, kGeneralPictureError, "",
-       false},
-      {"false", [] { egret_controls::setCreateByImageAnswer({false, 0, std::nullopt}); }, kGeneralPictureError, ""},
-      {"face not visible", [] { egret_controls::setCreateByImageAnswer({true, 1, std::nullopt}); },
+      {"no video interface", [] { egret_controls::setInterfacePresent("IBskVideoAPI", false); }, kGeneralPictureError,
+       "", false},
+      {"false",
+       [] {
+         egret_controls::setCreateByImageAnswer({false, 0, std::nullopt});
+       },
+       kGeneralPictureError, ""},
+      {"face not visible",
+       [] {
+         egret_controls::setCreateByImageAnswer({true, 1, std::nullopt});
+       },
        "LN_Setting_PG_Avatar_Error_Face_Need_Visible_428912", ""},
-      {"not looking", [] { egret_controls::setCreateByImageAnswer({true, 2, std::nullopt}); },
+      {"not looking",
+       [] {
+         egret_controls::setCreateByImageAnswer({true, 2, std::nullopt});
+       },
        "LN_Setting_PG_Avatar_Error_Need_Looking_Camera_428912", ""},
-      {"not neutral", [] { egret_controls::setCreateByImageAnswer({true, 3, std::nullopt}); },
+      {"not neutral",
+       [] {
+         egret_controls::setCreateByImageAnswer({true, 3, std::nullopt});
+       },
        "LN_Setting_PG_Avatar_Error_Need_Neutral_Expression_428912", ""},
-      {"another status", [] { egret_controls::setCreateByImageAnswer({true, 9, std::nullopt}); }, kGeneralPictureError,
-       ""},
-      {"no id", [] { egret_controls::setCreateByImageAnswer({true, 0, std::vector<AvatarId>{}}); }, kGeneralPictureError,
-       ""},
-      {"invalid id", [] { egret_controls::setCreateByImageAnswer({true, 0, std::vector<AvatarId>{{0, 3}}}); },
+      {"another status",
+       [] {
+         egret_controls::setCreateByImageAnswer({true, 9, std::nullopt});
+       },
+       kGeneralPictureError, ""},
+      {"no id",
+       [] {
+         egret_controls::setCreateByImageAnswer({true, 0, std::vector<AvatarId>{}});
+       },
+       kGeneralPictureError, ""},
+      {"invalid id",
+       [] {
+         egret_controls::setCreateByImageAnswer({true, 0, std::vector<AvatarId>{{0, 3}}});
+       },
        kGeneralPictureError, ""},
       {"no data interface",
        [] {
@@ -241,7 +265,10 @@ TEST_F(ContainerTest, TheHostsAnswerToTheCreationEndsInTheEditorOrBackOnTheFirst
          egret_controls::setInterfacePresent("IBskCustomAvatarDataAPI", false);
        },
        kGeneralPictureError, ""},
-      {"no such avatar", [] { egret_controls::setCreateByImageAnswer({true, 0, std::vector<AvatarId>{{1, 99}}}); },
+      {"no such avatar",
+       [] {
+         egret_controls::setCreateByImageAnswer({true, 0, std::vector<AvatarId>{{1, 99}}});
+       },
        kGeneralPictureError, ""},
       {"download refused", [] { egret_controls::setAnswer("DownloadCustom3DAvatar", 0); }, kGeneralPictureError, ""},
       {"ready at once",
@@ -292,7 +319,7 @@ TEST_F(ContainerTest, TheHostGetsTheReviewedPictureInMemoryAndARefusalOfAChosenI
   EXPECT_EQ(received->width, 496u);
   EXPECT_EQ(received->height, 279u);
   EXPECT_EQ(received->pixelAt(100, 139), egret_controls::kCapturePatternRight);  // mirrored
-  EXPECT_EQ(received->pixelAt(0, 0) & 0xFF, 0u);                                // rounded
+  EXPECT_EQ(received->pixelAt(0, 0) & 0xFF, 0u);                                 // rounded
   EXPECT_EQ(calls("CreateCustom3DAvatarByImage"), (std::vector<std::string>{"CreateCustom3DAvatarByImage 496 279"}));
 
   ASSERT_TRUE(choose(png("me.png", 640, 480)));

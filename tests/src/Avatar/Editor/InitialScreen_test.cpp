@@ -272,10 +272,11 @@ TEST_F(InitialScreenTest, EachButtonIsReportedFirstEvenWithoutADelegate) {
   screen->selectImageButton()->performClick();
   screen->buildAvatarButton()->performClick();
   auto tracked = calls("trackVideoAvatarClientInteraction");
-  EXPECT_EQ(tracked, (std::vector<std::string>{
-                         "trackVideoAvatarClientInteraction 91 108 414", "trackVideoAvatarClientInteraction 91 108 415",
-                         "trackVideoAvatarClientInteraction 91 108 416", "trackVideoAvatarClientInteraction 91 108 414",
-                         "trackVideoAvatarClientInteraction 91 108 415", "trackVideoAvatarClientInteraction 91 108 416"}));
+  EXPECT_EQ(tracked,
+            (std::vector<std::string>{
+                "trackVideoAvatarClientInteraction 91 108 414", "trackVideoAvatarClientInteraction 91 108 415",
+                "trackVideoAvatarClientInteraction 91 108 416", "trackVideoAvatarClientInteraction 91 108 414",
+                "trackVideoAvatarClientInteraction 91 108 415", "trackVideoAvatarClientInteraction 91 108 416"}));
   EXPECT_EQ(container->reports.size(), 3u);
   EXPECT_EQ(screen->selectImageButton()->colorStyle(), 4);
   EXPECT_EQ(screen->buildAvatarButton()->colorStyle(), 1);

@@ -137,8 +137,8 @@ TYPED_TEST(AppearanceContentActionsTest, WithoutTheRoadNothingIsWrittenAndFlippe
   EXPECT_FALSE(p.lightAdaptionPopUpButton()->isHidden());
   EXPECT_FALSE(p.portraitLightingItem()->isHidden());
   TypeParam::clearCalls();
-  std::vector<std::shared_ptr<PVLToggleView>> toggles = {p.touchUpItem()->toggleView(), p.lightAdaptionItem()->toggleView(),
-                                                         p.portraitLightingItem()->toggleView()};
+  std::vector<std::shared_ptr<PVLToggleView>> toggles = {
+      p.touchUpItem()->toggleView(), p.lightAdaptionItem()->toggleView(), p.portraitLightingItem()->toggleView()};
   for (const auto& t : toggles) {
     t->toggleForTesting();
     EXPECT_FALSE(t->boolValue());
@@ -147,16 +147,15 @@ TYPED_TEST(AppearanceContentActionsTest, WithoutTheRoadNothingIsWrittenAndFlippe
   p.touchUpSlider()->moveForTesting(80, true);
   p.lightAdaptionSlider()->moveForTesting(80, true);
   std::string road = TypeParam::kRoad;
-  EXPECT_EQ(this->logs(road + " is nil"), (std::vector<std::string>{road + " is nil", road + " is nil",
-                                                                      road + " is nil", road + " is nil"}));
+  EXPECT_EQ(this->logs(road + " is nil"),
+            (std::vector<std::string>{road + " is nil", road + " is nil", road + " is nil", road + " is nil"}));
   EXPECT_EQ(this->logs("light adaption mode: " + road + " is nil").size(), 1u);
   EXPECT_EQ(this->logs("portrait lighting: " + road + " is nil").size(), 1u);
   EXPECT_EQ(this->interactions().size(), 3u);
   EXPECT_EQ(this->layouts, 0);
   auto calls = TypeParam::calls();
-  EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [](const std::string& c) {
-    return c.rfind("Enable", 0) == 0 || c.rfind("Set", 0) == 0;
-  }));
+  EXPECT_TRUE(std::none_of(calls.begin(), calls.end(),
+                           [](const std::string& c) { return c.rfind("Enable", 0) == 0 || c.rfind("Set", 0) == 0; }));
 }
 
 }  // namespace

@@ -29,7 +29,6 @@
 
 namespace {
 
-
 // The panel's settings, as each process's road names them.
 enum class Opt { TouchUp, TouchUpLevel, LowLight, AutoLowLight, LowLightLevel, Portrait, AutoFraming };
 
@@ -40,13 +39,20 @@ struct MeetingCopy {
   static constexpr const char* kRoad = "pVideoApi";
   static const char* name(Opt o) {
     switch (o) {
-      case Opt::TouchUp: return "TouchUp";
-      case Opt::TouchUpLevel: return "TouchUpLevel";
-      case Opt::LowLight: return "LowLight";
-      case Opt::AutoLowLight: return "AutoLowLight";
-      case Opt::LowLightLevel: return "LowLightLevel";
-      case Opt::Portrait: return "PortraitLighting";
-      case Opt::AutoFraming: return "AutoFraming";
+      case Opt::TouchUp:
+        return "TouchUp";
+      case Opt::TouchUpLevel:
+        return "TouchUpLevel";
+      case Opt::LowLight:
+        return "LowLight";
+      case Opt::AutoLowLight:
+        return "AutoLowLight";
+      case Opt::LowLightLevel:
+        return "LowLightLevel";
+      case Opt::Portrait:
+        return "PortraitLighting";
+      case Opt::AutoFraming:
+        return "AutoFraming";
     }
     return "";
   }
@@ -64,30 +70,48 @@ struct MeetingCopy {
   static void clearCalls() { egret_controls::clearCalls(); }
   // The road's calls: reads with whether a flag came, writes with the value.
   static std::vector<std::string> calls() {
-    static const std::set<std::string> road = {
-        "isMyVideoAutoFramingEnabled", "isMyVideoAutoFramingLocked", "enableMyVideoAutoFraming", "GetTouchUpState",
-        "GetTouchUpLevel", "SetTouchUpLevel", "EnableTouchUp", "GetLowLightState", "EnableLowLight",
-        "GetAutoLowLightMode", "SetAutoLowLightMode", "GetLowLightLevel", "SetLowLightLevel",
-        "GetPortraitLightingState", "EnablePortraitLighting"};
+    static const std::set<std::string> road = {"isMyVideoAutoFramingEnabled",
+                                               "isMyVideoAutoFramingLocked",
+                                               "enableMyVideoAutoFraming",
+                                               "GetTouchUpState",
+                                               "GetTouchUpLevel",
+                                               "SetTouchUpLevel",
+                                               "EnableTouchUp",
+                                               "GetLowLightState",
+                                               "EnableLowLight",
+                                               "GetAutoLowLightMode",
+                                               "SetAutoLowLightMode",
+                                               "GetLowLightLevel",
+                                               "SetLowLightLevel",
+                                               "GetPortraitLightingState",
+                                               "EnablePortraitLighting"};
     std::vector<std::string> out;
     for (const auto& c : egret_controls::calls())
       if (road.count(c.substr(0, c.find(' ')))) out.push_back(c);
     return out;
   }
   static std::vector<std::string> refreshCalls() {
-    return {"isMyVideoAutoFramingEnabled", "isMyVideoAutoFramingLocked", "GetTouchUpState 1", "GetTouchUpState 1",
-            "GetTouchUpLevel 1", "GetLowLightState 1", "GetLowLightState 0", "GetAutoLowLightMode 1",
-            "GetLowLightLevel 1", "GetLowLightState 0", "GetAutoLowLightMode 0", "GetPortraitLightingState 1"};
+    return {"isMyVideoAutoFramingEnabled", "isMyVideoAutoFramingLocked", "GetTouchUpState 1",
+            "GetTouchUpState 1",           "GetTouchUpLevel 1",          "GetLowLightState 1",
+            "GetLowLightState 0",          "GetAutoLowLightMode 1",      "GetLowLightLevel 1",
+            "GetLowLightState 0",          "GetAutoLowLightMode 0",      "GetPortraitLightingState 1"};
   }
   static std::string write(Opt o, int v) {
     switch (o) {
-      case Opt::TouchUp: return "EnableTouchUp " + std::to_string(v);
-      case Opt::TouchUpLevel: return "SetTouchUpLevel " + std::to_string(v);
-      case Opt::LowLight: return "EnableLowLight " + std::to_string(v);
-      case Opt::AutoLowLight: return "SetAutoLowLightMode " + std::to_string(v);
-      case Opt::LowLightLevel: return "SetLowLightLevel " + std::to_string(v);
-      case Opt::Portrait: return "EnablePortraitLighting " + std::to_string(v);
-      case Opt::AutoFraming: return "enableMyVideoAutoFraming " + std::to_string(v);
+      case Opt::TouchUp:
+        return "EnableTouchUp " + std::to_string(v);
+      case Opt::TouchUpLevel:
+        return "SetTouchUpLevel " + std::to_string(v);
+      case Opt::LowLight:
+        return "EnableLowLight " + std::to_string(v);
+      case Opt::AutoLowLight:
+        return "SetAutoLowLightMode " + std::to_string(v);
+      case Opt::LowLightLevel:
+        return "SetLowLightLevel " + std::to_string(v);
+      case Opt::Portrait:
+        return "EnablePortraitLighting " + std::to_string(v);
+      case Opt::AutoFraming:
+        return "enableMyVideoAutoFraming " + std::to_string(v);
     }
     return "";
   }
@@ -101,13 +125,20 @@ struct MainCopy {
   static constexpr ps::PSScene kScene = 1;
   static const char* setter(Opt o) {
     switch (o) {
-      case Opt::TouchUp: return "EnableFaceBeauty";
-      case Opt::TouchUpLevel: return "SetFaceBeautyStrengthValue";
-      case Opt::LowLight: return "EnableLightAdaption";
-      case Opt::AutoLowLight: return "EnableAutoLightAdaption";
-      case Opt::LowLightLevel: return "SetLightAdaptionManualValue";
-      case Opt::Portrait: return "EnablePortraitLighting";
-      case Opt::AutoFraming: return "EnableAutoFraming";
+      case Opt::TouchUp:
+        return "EnableFaceBeauty";
+      case Opt::TouchUpLevel:
+        return "SetFaceBeautyStrengthValue";
+      case Opt::LowLight:
+        return "EnableLightAdaption";
+      case Opt::AutoLowLight:
+        return "EnableAutoLightAdaption";
+      case Opt::LowLightLevel:
+        return "SetLightAdaptionManualValue";
+      case Opt::Portrait:
+        return "EnablePortraitLighting";
+      case Opt::AutoFraming:
+        return "EnableAutoFraming";
     }
     return "";
   }
@@ -119,13 +150,20 @@ struct MainCopy {
   static int value(Opt o) {
     auto* config = VLPSMgr::appMgrForScene(VLPSSceneDefault)->ipsVideoConfig();
     switch (o) {
-      case Opt::TouchUp: return config->IsFaceBeautyEnabled(kScene, nullptr);
-      case Opt::TouchUpLevel: return config->GetFaceBeautyStrengthValue(kScene, nullptr);
-      case Opt::LowLight: return config->IsLightAdaptionEnabled(kScene, nullptr);
-      case Opt::AutoLowLight: return config->IsAutoLightAdaptionEnabled(kScene, nullptr);
-      case Opt::LowLightLevel: return config->GetLightAdaptionManualValue(kScene, nullptr);
-      case Opt::Portrait: return config->IsPortraitLightingEnabled(kScene, nullptr);
-      case Opt::AutoFraming: return config->IsAutoFramingEnabled(kScene, 0, nullptr);
+      case Opt::TouchUp:
+        return config->IsFaceBeautyEnabled(kScene, nullptr);
+      case Opt::TouchUpLevel:
+        return config->GetFaceBeautyStrengthValue(kScene, nullptr);
+      case Opt::LowLight:
+        return config->IsLightAdaptionEnabled(kScene, nullptr);
+      case Opt::AutoLowLight:
+        return config->IsAutoLightAdaptionEnabled(kScene, nullptr);
+      case Opt::LowLightLevel:
+        return config->GetLightAdaptionManualValue(kScene, nullptr);
+      case Opt::Portrait:
+        return config->IsPortraitLightingEnabled(kScene, nullptr);
+      case Opt::AutoFraming:
+        return config->IsAutoFramingEnabled(kScene, 0, nullptr);
     }
     return -1;
   }
@@ -139,10 +177,11 @@ struct MainCopy {
   static void clearCalls() { ps_controls::clearEvents(); }
   static std::vector<std::string> calls() {
     static const std::set<std::string> road = {
-        "IsAutoFramingEnabled", "EnableAutoFraming", "IsFaceBeautyEnabled", "EnableFaceBeauty",
-        "GetFaceBeautyStrengthValue", "SetFaceBeautyStrengthValue", "IsLightAdaptionEnabled", "EnableLightAdaption",
-        "IsAutoLightAdaptionEnabled", "EnableAutoLightAdaption", "GetLightAdaptionManualValue",
-        "SetLightAdaptionManualValue", "IsPortraitLightingEnabled", "EnablePortraitLighting"};
+        "IsAutoFramingEnabled",      "EnableAutoFraming",           "IsFaceBeautyEnabled",
+        "EnableFaceBeauty",          "GetFaceBeautyStrengthValue",  "SetFaceBeautyStrengthValue",
+        "IsLightAdaptionEnabled",    "EnableLightAdaption",         "IsAutoLightAdaptionEnabled",
+        "EnableAutoLightAdaption",   "GetLightAdaptionManualValue", "SetLightAdaptionManualValue",
+        "IsPortraitLightingEnabled", "EnablePortraitLighting"};
     std::vector<std::string> out;
     for (const auto& c : ps_controls::events())
       if (road.count(c.substr(0, c.find(' ')))) out.push_back(c);
@@ -198,9 +237,7 @@ class AppearanceContentTest : public EffectsTest {
     vl_layoutConstraints(root);
   }
   // A view's top, measured down from the panel's top.
-  double top(const std::shared_ptr<NSView>& v) {
-    return v->frame().minY();
-  }
+  double top(const std::shared_ptr<NSView>& v) { return v->frame().minY(); }
   double height() { return panel->view()->frame().size.height; }
   std::vector<std::string> logs(const std::string& needle) {
     std::vector<std::string> out;

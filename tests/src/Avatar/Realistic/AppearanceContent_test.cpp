@@ -1,4 +1,5 @@
-// The appearance panel's content as each refresh shows it: controls, order, layout, locks and portrait lighting's state.
+// The appearance panel's content as each refresh shows it: controls, order, layout, locks and portrait lighting's
+// state.
 
 #include "src/Avatar/Realistic/AppearanceContentFixture.h"
 
@@ -19,9 +20,9 @@ TYPED_TEST(AppearanceContentTest, BuiltWithItsControlsInCreationState) {
   EXPECT_EQ(root->accessibilityRole(), NSAccessibilityGroupRole);
   EXPECT_EQ(root->accessibilityIdentifier(), made->className());
   EXPECT_EQ(root->orderedFocusViews(), made->focusOrderedSubviews());
-  std::vector<std::shared_ptr<NSView>> order = {made->touchUpItem(),          made->touchUpSlider(),
-                                                made->lightAdaptionItem(),    made->lightAdaptionPopUpButton(),
-                                                made->lightAdaptionSlider(),  made->portraitLightingItem(),
+  std::vector<std::shared_ptr<NSView>> order = {made->touchUpItem(),         made->touchUpSlider(),
+                                                made->lightAdaptionItem(),   made->lightAdaptionPopUpButton(),
+                                                made->lightAdaptionSlider(), made->portraitLightingItem(),
                                                 made->autoFrameItem()};
   EXPECT_EQ(made->focusOrderedSubviews(), order);
 

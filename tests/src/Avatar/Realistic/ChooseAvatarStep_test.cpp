@@ -150,7 +150,8 @@ TYPED_TEST(ChooseAvatarStepTest, StateTableAfterAppearing) {
             EXPECT_EQ(this->selected(), cartoonChosen ? "cartoon" : "realistic");
             EXPECT_EQ(page->cartoonButton()->isHidden(), !cartoon);
             EXPECT_EQ(page->cartoonLabel()->isHidden(), !cartoon);
-            for (const auto& card : {page->realisticButton(), page->stylizedButton()}) EXPECT_EQ(card->isEnabled(), model);
+            for (const auto& card : {page->realisticButton(), page->stylizedButton()})
+              EXPECT_EQ(card->isEnabled(), model);
             for (const auto& veil : {page->realisticLoadingOverlay(), page->stylizedLoadingOverlay()})
               EXPECT_EQ(veil->isHidden(), model);
             for (const auto& spinner : {page->realisticIndicator(), page->stylizedIndicator()})
@@ -188,7 +189,10 @@ TYPED_TEST(ChooseAvatarStepTest, CardLayouts) {
     bool cartoon;
     std::optional<NSSize> image;
     double height;
-  } cases[] = {{true, std::nullopt, 152}, {false, std::nullopt, 152}, {true, NSSize{0, 80}, 203}, {false, NSSize{100, 50}, 101.5}};
+  } cases[] = {{true, std::nullopt, 152},
+               {false, std::nullopt, 152},
+               {true, NSSize{0, 80}, 203},
+               {false, NSSize{100, 50}, 101.5}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "cartoon " << c.cartoon << " height " << c.height);
     starling_controls::setImageSize("realistic_avatar_preview", c.image);
@@ -227,7 +231,9 @@ TYPED_TEST(ChooseAvatarStepTest, CardLayouts) {
     }
     auto root = page->view();
     const auto& subviews = root->subviews();
-    auto at = [&](const std::shared_ptr<NSView>& v) { return std::find(subviews.begin(), subviews.end(), v) - subviews.begin(); };
+    auto at = [&](const std::shared_ptr<NSView>& v) {
+      return std::find(subviews.begin(), subviews.end(), v) - subviews.begin();
+    };
     EXPECT_LT(at(page->realisticButton()), at(page->realisticAIBadge()));
     EXPECT_LT(at(page->stylizedButton()), at(page->stylizedAIBadge()));
     EXPECT_EQ(page->realisticLoadingOverlay()->superview(), page->realisticButton());
@@ -358,10 +364,13 @@ TYPED_TEST(ChooseAvatarStepTest, RadioGroupAccessibility) {
       bool selected;
     };
     std::vector<Card> cards = {
-        {page->realisticButton(), localizedString("LN_Realistic_Avatar_1107967") + " " + ai + ", " + group + ", 1 of " + n, false},
-        {page->stylizedButton(), localizedString("LN_Stylized_Avatar_1107967") + " " + ai + ", " + group + ", 2 of " + n, true}};
+        {page->realisticButton(),
+         localizedString("LN_Realistic_Avatar_1107967") + " " + ai + ", " + group + ", 1 of " + n, false},
+        {page->stylizedButton(),
+         localizedString("LN_Stylized_Avatar_1107967") + " " + ai + ", " + group + ", 2 of " + n, true}};
     if (cartoon)
-      cards.push_back({page->cartoonButton(), localizedString("LN_Cartoon_Avatar_1107967") + ", " + group + ", 3 of 3", false});
+      cards.push_back(
+          {page->cartoonButton(), localizedString("LN_Cartoon_Avatar_1107967") + ", " + group + ", 3 of 3", false});
     for (const auto& c : cards) {
       EXPECT_EQ(c.button->accessibilityRole(), NSAccessibilityRadioButtonRole);
       EXPECT_EQ(c.button->accessibilityLabel(), c.label);
@@ -388,8 +397,8 @@ TYPED_TEST(ChooseAvatarStepTest, ArrowsMoveAndWrap) {
   struct Step {
     std::uint16_t key;
     const char* selected;
-  } steps[] = {{kLeft, "cartoon"}, {kRight, "realistic"}, {kDown, "stylized"}, {kUp, "realistic"},
-               {kUp, "cartoon"},   {kDown, "realistic"}};
+  } steps[] = {{kLeft, "cartoon"}, {kRight, "realistic"}, {kDown, "stylized"},
+               {kUp, "realistic"}, {kUp, "cartoon"},      {kDown, "realistic"}};
   for (const auto& s : steps) {
     NSAccessibilityResetNotificationsForTesting();
     this->press(s.key);

@@ -36,23 +36,31 @@ class OutfitTest : public RealisticAvatarCopyTest<Copy> {
     RealisticAvatarCopyTest<Copy>::SetUp();
     ImageIOBitmap pixels{4, 3, std::vector<std::uint8_t>(4 * 3 * 4, 0x80)};
     ASSERT_TRUE(ImageIOWritePNG(pixels, file("blazer.png")));
-    ASSERT_TRUE(ImageIOWriteJPEG(ImageIOBitmap{6, 2, std::vector<std::uint8_t>(6 * 2 * 4, 0x40)}, file("shirt.jpg"), 90));
+    ASSERT_TRUE(
+        ImageIOWriteJPEG(ImageIOBitmap{6, 2, std::vector<std::uint8_t>(6 * 2 * 4, 0x40)}, file("shirt.jpg"), 90));
     ASSERT_TRUE(ImageIOWritePNG(pixels, file("blazer-preview.png")));
     std::ofstream(file("broken.png")) << "not an image";
     auto garment = [](int index, const std::string& thumbnail, const char* name, const char* preview,
                       const std::string& previewPath) {
-      return nlohmann::json{{"type", 7},         {"index", index},   {"version", index + 10}, {"order", 5 - index},
-                            {"thumbnail", thumbnail}, {"thumbnailFileId", "t" + std::to_string(index)},
-                            {"fileId", "f" + std::to_string(index)}, {"name", name}, {"description", "d"},
-                            {"preview", preview}, {"previewFileId", "pf"}, {"previewPath", previewPath}};
+      return nlohmann::json{{"type", 7},
+                            {"index", index},
+                            {"version", index + 10},
+                            {"order", 5 - index},
+                            {"thumbnail", thumbnail},
+                            {"thumbnailFileId", "t" + std::to_string(index)},
+                            {"fileId", "f" + std::to_string(index)},
+                            {"name", name},
+                            {"description", "d"},
+                            {"preview", preview},
+                            {"previewFileId", "pf"},
+                            {"previewPath", previewPath}};
     };
-    nlohmann::json seed = {
-        {"garments",
-         {garment(1, file("blazer.png"), "Blazer", "downloaded", file("blazer-preview.png")),
-          garment(2, file("shirt.jpg"), "Shirt", "downloading", ""),
-          garment(3, file("gone.png"), "Coat", "missing", file("coat-preview.png")),
-          garment(4, file("broken.png"), "Vest", "downloaded", ""),
-          {{"type", 8}, {"index", 1}, {"version", 2}, {"order", 9}, {"preview", "missing"}}}}};
+    nlohmann::json seed = {{"garments",
+                            {garment(1, file("blazer.png"), "Blazer", "downloaded", file("blazer-preview.png")),
+                             garment(2, file("shirt.jpg"), "Shirt", "downloading", ""),
+                             garment(3, file("gone.png"), "Coat", "missing", file("coat-preview.png")),
+                             garment(4, file("broken.png"), "Vest", "downloaded", ""),
+                             {{"type", 8}, {"index", 1}, {"version", 2}, {"order", 9}, {"preview", "missing"}}}}};
     ASSERT_TRUE(Copy::seed(seed));
     this->serviceCalls();
   }

@@ -90,9 +90,9 @@ class OutfitStepTest : public RealisticAvatarCopyTest<Copy> {
   void seed(const std::string& defaultFileId, const std::string& defaultPicture) {
     auto garment = [&](int type, int index, int order, const char* name, const char* preview, const char* fileId,
                        const std::string& path) {
-      return nlohmann::json{{"type", type},          {"index", index},         {"order", order},
-                            {"thumbnail", file("thumb.png")}, {"name", name}, {"preview", preview},
-                            {"previewFileId", fileId}, {"previewPath", path}};
+      return nlohmann::json{
+          {"type", type}, {"index", index},     {"order", order},          {"thumbnail", file("thumb.png")},
+          {"name", name}, {"preview", preview}, {"previewFileId", fileId}, {"previewPath", path}};
     };
     nlohmann::json seed = {
         {"garments",
@@ -152,9 +152,7 @@ class OutfitStepTest : public RealisticAvatarCopyTest<Copy> {
       if (auto at = line.find(prefix); at != std::string::npos) out.push_back(line.substr(at + prefix.size()));
     return out;
   }
-  std::vector<std::string> garmentRequests() {
-    return this->serviceCalls(Copy::name(RARequest::GarmentDownload));
-  }
+  std::vector<std::string> garmentRequests() { return this->serviceCalls(Copy::name(RARequest::GarmentDownload)); }
 
   std::shared_ptr<RecordingOutfitDelegate<typename Copy::Delegate, Model>> delegate =
       std::make_shared<RecordingOutfitDelegate<typename Copy::Delegate, Model>>();
@@ -389,8 +387,8 @@ TYPED_TEST(OutfitStepTest, StyleEvent) {
   EXPECT_EQ(this->shownPicture(), "default");
   EXPECT_FALSE(this->loading());
   EXPECT_TRUE(this->createEnabled());
-  EXPECT_EQ(this->pageLines(), (std::vector<std::string>{"Preview style downloaded, result=0",
-                                                         "Preview style downloaded, result=1"}));
+  EXPECT_EQ(this->pageLines(),
+            (std::vector<std::string>{"Preview style downloaded, result=0", "Preview style downloaded, result=1"}));
 }
 
 // A garment preview on disk that does not read turns the preview black,
@@ -416,8 +414,8 @@ TYPED_TEST(OutfitStepTest, UploadEventReevaluatesCreate) {
   this->seed("", "");
   this->post([](auto& t) { t.onUploadPhotorealisticAvatarPhoto(true); });
   EXPECT_FALSE(this->createEnabled());
-  EXPECT_EQ(this->pageLines(), (std::vector<std::string>{"Photo upload completed, success=0",
-                                                         "Photo upload completed, success=1"}));
+  EXPECT_EQ(this->pageLines(),
+            (std::vector<std::string>{"Photo upload completed, success=0", "Photo upload completed, success=1"}));
 }
 
 // Create logs the choice ("Use Photo" for no name) and hands the model to
@@ -430,9 +428,9 @@ TYPED_TEST(OutfitStepTest, ConfirmLogsAndHandsTheModelOver) {
     this->choose(entry);
     page->createAvatarButton()->performClick();
   }
-  EXPECT_EQ(this->pageLines(), (std::vector<std::string>{"Confirmed outfit type=0, name=Use Photo",
-                                                         "Confirmed outfit type=1, name=Blazer",
-                                                         "Confirmed outfit type=1, name=Use Photo"}));
+  EXPECT_EQ(this->pageLines(),
+            (std::vector<std::string>{"Confirmed outfit type=0, name=Use Photo", "Confirmed outfit type=1, name=Blazer",
+                                      "Confirmed outfit type=1, name=Use Photo"}));
   const auto& confirmed = this->delegate->confirmed;
   ASSERT_EQ(confirmed.size(), 3u);
   EXPECT_EQ(confirmed[0], page->dataSource()[kUsePhoto]);

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "AppKit/NSApplication.h"
+#include "OutfitCopies.h"
 #include "Starling/NSView+VLAppearance.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/VLConstraintMaker.h"
-#include "OutfitCopies.h"
 
 namespace {
 
@@ -85,7 +85,8 @@ TYPED_TEST(OutfitTileTest, SelectionCaptionAndThumbnailFollowTheModel) {
     EXPECT_EQ(plate->borderWidth(), 0);
     EXPECT_EQ(plate->borderColor(), NSColor::clearColor());
     EXPECT_TRUE(tile->usePhotoLabel()->isHidden());
-    EXPECT_EQ(container->layer().contents, model->thumbnailImage() ? model->thumbnailImage() : container->placeholderImage())
+    EXPECT_EQ(container->layer().contents,
+              model->thumbnailImage() ? model->thumbnailImage() : container->placeholderImage())
         << garment;
   }
   ASSERT_TRUE(tile->model());

@@ -29,7 +29,9 @@ template <class Copy>
 class PhotoPagesTest : public VeltModuleTest {
  protected:
   std::shared_ptr<RecordingPageDelegate<Copy>> delegate = std::make_shared<RecordingPageDelegate<Copy>>();
-  std::shared_ptr<NSImage> photo(double w = 640, double h = 480) { return std::make_shared<NSImage>("photo", NSSize{w, h}); }
+  std::shared_ptr<NSImage> photo(double w = 640, double h = 480) {
+    return std::make_shared<NSImage>("photo", NSSize{w, h});
+  }
   template <class Page>
   std::shared_ptr<Page> page() {
     auto made = std::make_shared<Page>();
@@ -209,7 +211,8 @@ TYPED_TEST(PhotoPagesTest, CreationFailedIsBuiltAsADarkPlate) {
   EXPECT_EQ(root->subviews()[0], page->blackBackgroundView());
   EXPECT_EQ(root->subviews()[1], page->errorView());
   EXPECT_EQ(root->subviews()[2], page->tryAgainButton());
-  EXPECT_EQ(page->blackBackgroundView()->vlBackgroundColor(), StarlingColor::colorWithTokenName("BackgroundDarkerNeutral"));
+  EXPECT_EQ(page->blackBackgroundView()->vlBackgroundColor(),
+            StarlingColor::colorWithTokenName("BackgroundDarkerNeutral"));
   EXPECT_EQ(page->blackBackgroundView()->cornerRadius(), 12);
   EXPECT_EQ(page->errorView()->accessibilityRole(), TypeParam::Tip::initWithFrame()->accessibilityRole());
   EXPECT_EQ(page->tryAgainButton()->colorStyle(), 0);

@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr const char* kFrameSizeLine = "[AIAvatarCallback] Ready preview received render frame size change, hide loading";
+constexpr const char* kFrameSizeLine =
+    "[AIAvatarCallback] Ready preview received render frame size change, hide loading";
 
 // The settings service reports a frame-size change of a render of one scene.
 void reportFrameSize(VLPSScene scene) {
@@ -226,7 +227,8 @@ class MainReadyStepTest : public VeltModuleTest {
     }));
   }
   bool veiled() { return page->previewOverlayView()->superview() != nullptr; }
-  std::shared_ptr<VLSTRealisticAvatarReadyViewController> page = std::make_shared<VLSTRealisticAvatarReadyViewController>();
+  std::shared_ptr<VLSTRealisticAvatarReadyViewController> page =
+      std::make_shared<VLSTRealisticAvatarReadyViewController>();
 };
 
 TEST_F(MainReadyStepTest, OnlySceneOneReportsReachThePage) {

@@ -350,7 +350,9 @@ TYPED_TEST(UploadPhotoTest, TakePhotoChecksTheStillOfThePreview) {
 TYPED_TEST(UploadPhotoTest, TheCameraMenuListsTheCamerasUnderAHeader) {
   using Camera = typename TypeParam::Camera;
   this->show();
-  TypeParam::setCameraList({{kRACamera, "USB Camera", true}, {"", "No id", false}, {"cam-front", "", false},
+  TypeParam::setCameraList({{kRACamera, "USB Camera", true},
+                            {"", "No id", false},
+                            {"cam-front", "", false},
                             {"cam-front2", "Front", false}});
   this->step->cameraDropdownButton()->performClick();
   auto menu = this->step->cameraListMenu();
@@ -384,7 +386,8 @@ TYPED_TEST(UploadPhotoTest, TheCameraMenuListsTheCamerasUnderAHeader) {
   EXPECT_EQ(menu->popupCount(), 2);
 
   TypeParam::setCameraList(std::vector<Camera>{});
-  if constexpr (std::is_same_v<TypeParam, MeetingPhotoCopy>) egret_controls::setCameraRecords(std::vector<std::optional<BskDeviceInfo>>{});
+  if constexpr (std::is_same_v<TypeParam, MeetingPhotoCopy>)
+    egret_controls::setCameraRecords(std::vector<std::optional<BskDeviceInfo>>{});
   this->step->cameraDropdownButton()->performClick();
   EXPECT_EQ(menu->popupCount(), 2);
 }

@@ -158,10 +158,10 @@ TYPED_TEST(VerifyIdentityAttemptsTest, AStatusWithNoCheckRunningIsOnlyLogged) {
     const char* logged;
   };
   const char* kSuccess = "NVQ_MC_VIDEO_DEVICE_BIO_INFO_VERIFY_STATUS_SUCCESS";
-  for (const Case& c : {Case{kIdle, 1, kSuccess}, Case{kIdle, 2, "NVQ_MC_VIDEO_DEVICE_BIO_INFO_VERIFY_STATUS_FAILURE"},
-                        Case{kIdle, 3, "NVQ_MC_VIDEO_DEVICE_BIO_INFO_VERIFY_STATUS_FAILURE_ID_VERIFY"},
-                        Case{kIdle, 9, " default"}, Case{kPassed, 1, kSuccess}, Case{kPassed, 2, "STATUS_FAILURE"},
-                        Case{kFailedAndSwitched, 1, kSuccess}}) {
+  for (const Case& c :
+       {Case{kIdle, 1, kSuccess}, Case{kIdle, 2, "NVQ_MC_VIDEO_DEVICE_BIO_INFO_VERIFY_STATUS_FAILURE"},
+        Case{kIdle, 3, "NVQ_MC_VIDEO_DEVICE_BIO_INFO_VERIFY_STATUS_FAILURE_ID_VERIFY"}, Case{kIdle, 9, " default"},
+        Case{kPassed, 1, kSuccess}, Case{kPassed, 2, "STATUS_FAILURE"}, Case{kFailedAndSwitched, 1, kSuccess}}) {
     SCOPED_TRACE(std::to_string(c.moment) + " " + std::to_string(c.status));
     this->draws({0, 0});
     if (c.moment != kIdle) this->start();

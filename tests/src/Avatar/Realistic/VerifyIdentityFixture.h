@@ -28,7 +28,6 @@
 
 namespace {
 
-
 using Lines = std::vector<std::string>;
 
 // The flow's side: what the step told it (both copies share the protocol).
@@ -96,7 +95,8 @@ class VerifyIdentityTest : public RealisticAvatarCopyTest<Copy> {
     ps_controls::setCameras({{kRACamera, "USB Camera", ""}, {"cam-front", "Front Camera", ""}});
     VLDeviceStatusHelper::shared()->startup();
     photo = std::make_shared<NSImage>("photo", NSSize{64, 48});
-    photo->setBitmap(std::make_shared<ImageIOBitmap>(ImageIOBitmap{64, 48, std::vector<std::uint8_t>(64 * 48 * 4, 0x7F)}));
+    photo->setBitmap(
+        std::make_shared<ImageIOBitmap>(ImageIOBitmap{64, 48, std::vector<std::uint8_t>(64 * 48 * 4, 0x7F)}));
     page = std::make_shared<Page>();
     page->setDelegate(std::static_pointer_cast<typename Copy::Delegate>(delegate));
     page->setPhoto(photo);
@@ -176,7 +176,8 @@ class VerifyIdentityTest : public RealisticAvatarCopyTest<Copy> {
     for (const auto& call : this->serviceCalls()) {
       auto w = words(call);
       if (w[0] == Copy::name(RARequest::EnableVerify) || w[0] == Copy::name(RARequest::UpdateVerify))
-        out.push_back(w[Copy::modeWord() + 5] + " rect " + w[Copy::modeWord() + 1] + " flag " + w[Copy::modeWord() + 6]);
+        out.push_back(w[Copy::modeWord() + 5] + " rect " + w[Copy::modeWord() + 1] + " flag " +
+                      w[Copy::modeWord() + 6]);
     }
     return out;
   }

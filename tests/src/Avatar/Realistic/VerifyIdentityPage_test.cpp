@@ -67,7 +67,8 @@ TYPED_TEST(VerifyIdentityTest, OnlyTheFiveMovementsHaveAnInstruction) {
   const char* keys[] = {"LN_RA_Verify_Blink_1034845", "LN_RA_Verify_Open_mouth_1034845",
                         "LN_RA_Verify_Turn_left_1034845", "LN_RA_Verify_Turn_right_1034845",
                         "LN_RA_Verify_Nod_head_1034845"};
-  for (std::int32_t mode = 1; mode <= 5; ++mode) EXPECT_EQ(Page::getTipStringWithMode(mode), this->text(keys[mode - 1]));
+  for (std::int32_t mode = 1; mode <= 5; ++mode)
+    EXPECT_EQ(Page::getTipStringWithMode(mode), this->text(keys[mode - 1]));
   for (std::int32_t mode : {0, 6, -1}) EXPECT_FALSE(Page::getTipStringWithMode(mode)) << mode;
 }
 TYPED_TEST(VerifyIdentityTest, StartEnablesTheDrawnMovementAndShowsItsInstruction) {

@@ -232,9 +232,10 @@ TEST_F(ClipsWebViewTest, RepliesToThePage) {
   vc_->responseWithJsCallID(std::string("4"), nlohmann::json{{"token", "s3cr3t"}});
   vc_->responseWithJsCallID(std::string("5"), std::nullopt);
   vc_->responseWithJsCallID(std::string("6"), nlohmann::json{{"bad", "\xff"}});
-  EXPECT_EQ(web->scripts().items(),
-            (std::vector<std::string>{R"(veltSdk.native2js({"jsCallId":"","result":{},"returnCode":0}))",
-                                      R"(veltSdk.native2js({"jsCallId":"4","result":{"token":"s3cr3t"},"returnCode":0}))"}));
+  EXPECT_EQ(
+      web->scripts().items(),
+      (std::vector<std::string>{R"(veltSdk.native2js({"jsCallId":"","result":{},"returnCode":0}))",
+                                R"(veltSdk.native2js({"jsCallId":"4","result":{"token":"s3cr3t"},"returnCode":0}))"}));
   EXPECT_TRUE(VLLogSink::shared().contains("json parse failed, "));
   EXPECT_FALSE(VLLogSink::shared().contains("s3cr3t"));
   vc_->evaluateWithJavaScriptString(std::nullopt);

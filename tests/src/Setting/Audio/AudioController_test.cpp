@@ -3,17 +3,17 @@
 #include <vector>
 
 #include "App/PTAppControls.h"
-#include "Curlew/VUIClientSettingEventParam.h"
-#include "Plover/ProcessType.h"
 #include "AudioTestFixture.h"
+#include "Curlew/VUIClientSettingEventParam.h"
+#include "Kestrel/VLAlertPanel.h"
+#include "Kestrel/VLXProcEventBus.h"
+#include "Plover/ProcessType.h"
 #include "Setting/Audio/VLAuidoSettingController.h"
 #include "Setting/Audio/VLSelectChannelsViewController.h"
 #include "Setting/Audio/VLVoicePrintViewController.h"
+#include "SettingAPI/VLSettingTabID.h"
 #include "SettingDialog/Window/VLSettingMgr.h"
 #include "SettingsServiceClient/VLPSAudioStatusProtocol.h"
-#include "Kestrel/VLAlertPanel.h"
-#include "Kestrel/VLXProcEventBus.h"
-#include "SettingAPI/VLSettingTabID.h"
 #include "Starling/VLPlainPanel.h"
 #include "Starling/VLUnsharablePanel.h"
 #include "Starling/VLUtil.h"
@@ -70,7 +70,8 @@ TEST_F(AudioControllerTest, TheBackendIsTheServiceOnlyInTheMainProcessWithUnifie
 
 TEST_F(AudioControllerTest, AMicrophoneModeGoesToTheChosenBackendThenRedrawsAndTellsTheCallingModule) {
   unified();
-  for (auto [mode, stored] : {std::pair{4, "SetNoiseSuppressMode 1 4"}, {1, "SetNoiseSuppressMode 1 1"}, {7, "SetNoiseSuppressMode 1 1"}}) {
+  for (auto [mode, stored] :
+       {std::pair{4, "SetNoiseSuppressMode 1 4"}, {1, "SetNoiseSuppressMode 1 1"}, {7, "SetNoiseSuppressMode 1 1"}}) {
     ps_controls::clearEvents();
     controller->enableAudioProfile(mode);
     EXPECT_EQ(serviceCalls("SetNoiseSuppressMode"), Calls{stored}) << mode;

@@ -6,9 +6,9 @@
 #include "Kestrel/VLAlertPanel.h"
 #include "Setting/Audio/VLAuidoSettingController.h"
 #include "Setting/Audio/VLVoicePrintViewController.h"
-#include "Starling/VLUnsharablePanel.h"
-#include "SettingDialog/Window/VLSettingMgr.h"
 #include "SettingAPI/VLSettingTabID.h"
+#include "SettingDialog/Window/VLSettingMgr.h"
+#include "Starling/VLUnsharablePanel.h"
 #include "support/DownloadDoubles.h"
 #include "testing/Audio/AudioPageTestApi.h"
 
@@ -51,8 +51,10 @@ TEST_F(PersonalVoiceTest, TheGateWritesTheModeDownloadsOrAsksForAgreementFirst) 
     const char* outcome;
   };
   const Row rows[] = {
-      {true, false, false, false, false, "mode"},       {true, false, true, false, true, "mode"},
-      {false, false, true, false, true, "download"},    {false, false, false, false, false, "download"},
+      {true, false, false, false, false, "mode"},
+      {true, false, true, false, true, "mode"},
+      {false, false, true, false, true, "download"},
+      {false, false, false, false, false, "download"},
       {true, false, false, false, true, "LN_PSE_Auto_Record_840003"},
       {false, false, false, true, true, "LN_PSE_Auto_Record_840003"},  // the SR agreement counts only when offered
       {true, true, true, false, true, "LN_Create_Voice_Recording_Disclaimer_740471"},
@@ -73,9 +75,9 @@ TEST_F(PersonalVoiceTest, TheGateWritesTheModeDownloadsOrAsksForAgreementFirst) 
       controller->resetPersonalVoiceDisclaimer();
     event(65);
     std::string outcome = !serviceCalls("SetNoiseSuppressMode").empty() ? "mode"
-                          : downloads.panels->panels.count(14)         ? "download"
-                          : shownAlert()                               ? shownAlert()->messageText()
-                                                                       : "nothing";
+                          : downloads.panels->panels.count(14)          ? "download"
+                          : shownAlert()                                ? shownAlert()->messageText()
+                                                                        : "nothing";
     EXPECT_EQ(outcome, r.outcome);
   }
 }

@@ -29,7 +29,8 @@ TEST_F(SwitcherTest, OnlyCodesOneThreeAndEightAskForAReload) {
   auto mgr = switcher();
   ASSERT_TRUE(mgr);
   for (std::uint32_t code = 0; code <= 10; ++code)
-    for (std::uint32_t type : {0u, 1u, 7u}) EXPECT_EQ(mgr->refreshDevice(code, type), code == 1 || code == 3 || code == 8) << code;
+    for (std::uint32_t type : {0u, 1u, 7u})
+      EXPECT_EQ(mgr->refreshDevice(code, type), code == 1 || code == 3 || code == 8) << code;
   EXPECT_FALSE(mgr->refreshDevice(0xFFFFFFFFu, 1));
 }
 
@@ -46,8 +47,9 @@ TEST_F(SwitcherTest, TheMainProcessSetsSceneOnesDefaultWithoutTheName) {
   switcher()->changeMicDeviceId("mic-array", "Studio Array Microphone");
   switcher()->changeSpeakerDeviceId(std::nullopt, "Headset");
   EXPECT_EQ(serviceCallsStarting("SetDefault"), (Calls{"SetDefaultMicId 1 \"mic-array\"", "SetDefaultSpkId 1 \"\""}));
-  EXPECT_TRUE(env.logContains(
-      "-[VLAudioSettingMgr changeMicDeviceId:deviceName:], deviceId:mic-array, deviceName:Studio Array Microphone, result = 1"));
+  EXPECT_TRUE(
+      env.logContains("-[VLAudioSettingMgr changeMicDeviceId:deviceName:], deviceId:mic-array, deviceName:Studio Array "
+                      "Microphone, result = 1"));
   EXPECT_TRUE(env.logContains(
       "-[VLAudioSettingMgr changeSpeakerDeviceId:deviceName:], deviceId:(null), deviceName:Headset, result = 1"));
   EXPECT_TRUE(egret_controls::calls().empty());
@@ -60,9 +62,10 @@ TEST_F(SwitcherTest, AMeetingProcessSelectsThroughTheMeetingWithIdAndName) {
     std::string call;
     int result;
   };
-  for (const Case& c : {Case{"mic-array", "Studio Array Microphone", "SelectMic \"mic-array\" \"Studio Array Microphone\"", 1},
-                        Case{std::nullopt, "Built-in", "SelectMic \"\" \"Built-in\"", 1},
-                        Case{"mic-gone", std::nullopt, "SelectMic \"mic-gone\" \"\"", 0}}) {
+  for (const Case& c :
+       {Case{"mic-array", "Studio Array Microphone", "SelectMic \"mic-array\" \"Studio Array Microphone\"", 1},
+        Case{std::nullopt, "Built-in", "SelectMic \"\" \"Built-in\"", 1},
+        Case{"mic-gone", std::nullopt, "SelectMic \"mic-gone\" \"\"", 0}}) {
     SCOPED_TRACE(c.call);
     egret_controls::clearCalls();
     switcher()->changeMicDeviceId(c.id, c.name);

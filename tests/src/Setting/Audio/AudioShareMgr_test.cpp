@@ -1,6 +1,6 @@
 #include <filesystem>
-#include <regex>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -46,7 +46,8 @@ class AudioShareTest : public AudioTest {
     fs::create_directories(shipped() / "Contents");
     std::ofstream(shipped() / "Contents/Info.plist")
         << NSPropertyListSerialization::dataWithPropertyList({{"CFBundleIdentifier", identifier}}).value();
-    ASSERT_TRUE(VLCodeSignature::signBundle(shipped(), keys.privateKeyPem, nullptr, VLCodeSignature::Signer{team, kAuthority}));
+    ASSERT_TRUE(
+        VLCodeSignature::signBundle(shipped(), keys.privateKeyPem, nullptr, VLCodeSignature::Signer{team, kAuthority}));
   }
   std::string at(const char* path) const { return root.string() + path; }
   static std::vector<Argv> steps() {
@@ -94,13 +95,19 @@ TEST_F(AudioShareTest, TheStepsFollowWhatIsPresentAndInstallTheVerifiedDriver) {
   };
   const Row rows[] = {
       {false, false, false, true, {}},
-      {true, true, true, true,
+      {true,
+       true,
+       true,
+       true,
        {"/sbin/kextunload ROOT/System/Library/Extensions/VeltAudioDevice.kext",
         "/bin/rm -rf ROOT/System/Library/Extensions/VeltAudioDevice.kext",
         "/sbin/kextunload ROOT/Library/Extensions/VeltAudioDevice.kext",
         "/bin/rm -rf ROOT/Library/Extensions/VeltAudioDevice.kext",
         "/bin/rm -rf ROOT/Library/Audio/Plug-Ins/HAL/VeltAudioDevice.driver"}},
-      {false, true, false, false,
+      {false,
+       true,
+       false,
+       false,
        {"/sbin/kextunload ROOT/Library/Extensions/VeltAudioDevice.kext",
         "/bin/rm -rf ROOT/Library/Extensions/VeltAudioDevice.kext"}},
   };
@@ -140,8 +147,9 @@ TEST_F(AudioShareTest, TheStepsFollowWhatIsPresentAndInstallTheVerifiedDriver) {
   // The requirement names the running client's team and authority, quoted.
   auto ran = steps();
   auto codesign = *std::find_if(ran.begin(), ran.end(), [](const auto& argv) { return argv[0] == "codesign"; });
-  EXPECT_EQ(codesign[3], "-R=anchor apple generic and certificate leaf[subject.OU] = \"TEAM\\\"1\\\\\" and "
-                         "certificate leaf[subject.CN] = \"Developer ID Application: Velt\"");
+  EXPECT_EQ(codesign[3],
+            "-R=anchor apple generic and certificate leaf[subject.OU] = \"TEAM\\\"1\\\\\" and "
+            "certificate leaf[subject.CN] = \"Developer ID Application: Velt\"");
 }
 
 TEST_F(AudioShareTest, AFailedCheckOrStepStopsTheRestAndLeavesNoStagingFolder) {
@@ -252,6 +260,7 @@ TEST_F(AudioShareTest, TheProcessTableIsReadAgainAfterENOMEMAndAnyOtherFailureGi
   darwin_controls::failSizeQuery(false);
   darwin_controls::setProcessTable(std::nullopt);  // this machine's processes: this one among them
   auto list = mgr->getProcessList();
-  EXPECT_TRUE(std::any_of(list.begin(), list.end(),
-                          [](const auto& e) { return e[kVLAudioShareProcessID] == static_cast<std::int32_t>(::getpid()); }));
+  EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const auto& e) {
+    return e[kVLAudioShareProcessID] == static_cast<std::int32_t>(::getpid());
+  }));
 }

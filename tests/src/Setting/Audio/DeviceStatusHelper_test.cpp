@@ -14,7 +14,9 @@ using Calls = std::vector<std::string>;
 // What the camera listeners heard: notifications and VLVideoEventProtocol.
 class CameraListener : public NSObject, public VLVideoEventProtocol {
  public:
-  void onCameraStatusChanged(long status) override { heard.push_back("onCameraStatusChanged " + std::to_string(status)); }
+  void onCameraStatusChanged(long status) override {
+    heard.push_back("onCameraStatusChanged " + std::to_string(status));
+  }
   void onCameraSelectedChanged() override { heard.push_back("onCameraSelectedChanged"); }
   Calls heard;
 };
@@ -81,7 +83,8 @@ TEST_F(RelayTest, EveryCommandIsLoggedAndOnlyItsOwnCodesAct) {
   EXPECT_TRUE(env.logContains("[VQDeviceStatusHelper onCameraStatusChanged]"));
   // A camera status past the signed range travels as the host's signed value.
   app_controls::postDeviceStatus(3, 0xFFFFFFFFu, 0);
-  EXPECT_EQ(heardByAll(), (Calls{"kNoti_Device_cam {\"kParam_Device_Info_Ret\":-1}", "onCameraStatusChanged 4294967295"}));
+  EXPECT_EQ(heardByAll(),
+            (Calls{"kNoti_Device_cam {\"kParam_Device_Info_Ret\":-1}", "onCameraStatusChanged 4294967295"}));
 }
 
 TEST_F(RelayTest, EchoCancellationFollowsTheHeadsetHostForTheWorkingPair) {

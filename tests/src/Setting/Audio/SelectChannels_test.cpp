@@ -9,9 +9,9 @@
 #include "Setting/Audio/VLAudioChannelModel.h"
 #include "Setting/Audio/VLSelectChannelTableView.h"
 #include "Setting/Audio/VLSelectChannelsViewController.h"
+#include "SettingsServiceClient/VLPSAppMgr.h"
 #include "Starling/VLButton.h"
 #include "Starling/VLSpeecher.h"
-#include "SettingsServiceClient/VLPSAppMgr.h"
 #include "ps/IPSAudioDeviceMgr.h"
 #include "testing/Audio/ChannelsDialogTestApi.h"
 #include "testing/Keys.h"
@@ -23,8 +23,9 @@ class ChannelsTest : public AudioTest {
  protected:
   void SetUp() override {
     AudioTest::SetUp();
-    NSNotificationCenter::defaultCenter().addObserver(this, "SettingSelectChannelNotification", nullptr,
-                                                      [this](const NSNotification& note) { posted.push_back(note.userInfo.dump()); });
+    NSNotificationCenter::defaultCenter().addObserver(
+        this, "SettingSelectChannelNotification", nullptr,
+        [this](const NSNotification& note) { posted.push_back(note.userInfo.dump()); });
     dialog->setDismissBlock([this](bool inMeeting) { dismissed.push_back(inMeeting); });
     dialog->setChannelSelectionDidSave([this] { ++saved; });
   }

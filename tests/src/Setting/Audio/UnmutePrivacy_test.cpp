@@ -81,8 +81,8 @@ TEST_F(UnmutePrivacyTest, OnlyTheCurrentHostWithAudioJoinedNeedsConfirmation) {
     bool confirms;
   };
   const Row rows_[] = {
-      {"h1", true, 0, true},  {"h1", false, 0, false}, {"h1", true, 1, false},
-      {"", true, 0, false},   {"h9", true, 0, false},  // h9 is not in the list
+      {"h1", true, 0, true}, {"h1", false, 0, false}, {"h1", true, 1, false},
+      {"", true, 0, false},  {"h9", true, 0, false},  // h9 is not in the list
   };
   for (const auto& r : rows_) {
     SCOPED_TRACE(&r - rows_);

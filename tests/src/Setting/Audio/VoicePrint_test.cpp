@@ -32,14 +32,15 @@ class VoicePrintTest : public AudioTest {
   Calls serviceCalls() {
     Calls out;
     for (auto& e : ps_controls::events())
-      for (const char* name : {"StartMicRecord", "StopMicRecord", "StartRecordVoicePrint", "StopRecordVoicePrint",
-                               "PlayVoicePrint"})
+      for (const char* name :
+           {"StartMicRecord", "StopMicRecord", "StartRecordVoicePrint", "StopRecordVoicePrint", "PlayVoicePrint"})
         if (e.rfind(name, 0) == 0) out.push_back(e);
     ps_controls::clearEvents();
     return out;
   }
   void verdict(bool ok) {
-    ps_controls::fireSinks<ps::IPSAudioDeviceMgrSink>([ok](ps::IPSAudioDeviceMgrSink& s) { s.OnManualSpkEmbStatusChanged(ok ? 1 : 0); });
+    ps_controls::fireSinks<ps::IPSAudioDeviceMgrSink>(
+        [ok](ps::IPSAudioDeviceMgrSink& s) { s.OnManualSpkEmbStatusChanged(ok ? 1 : 0); });
     env.runUntilIdle();
   }
   velt_testing::VoicePrintDialogTestApi api() const { return velt_testing::VoicePrintDialogTestApi(dialog); }
@@ -146,7 +147,8 @@ TEST_F(VoicePrintTest, ClosingWhileRecordingAnalysesNothingAndEventsAfterCloseDo
 
 TEST_F(VoicePrintTest, LevelsMoveTheMeterUnscaledAndAMicrophoneChangeRestartsTheRecording) {
   appear();
-  ps_controls::fireSinks<ps::IPSAudioDeviceMgrSink>([](ps::IPSAudioDeviceMgrSink& s) { s.OnAudioLevelChange(7, 0, 1); });
+  ps_controls::fireSinks<ps::IPSAudioDeviceMgrSink>(
+      [](ps::IPSAudioDeviceMgrSink& s) { s.OnAudioLevelChange(7, 0, 1); });
   env.runUntilIdle();
   EXPECT_EQ(dialog->microphoneIndeicator()->intValue(), 7);
   EXPECT_TRUE(env.logContains("volume = 7"));

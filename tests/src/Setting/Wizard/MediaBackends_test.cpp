@@ -4,10 +4,10 @@
 
 #include "DeviceCatalogue/DeviceCatalogue.h"
 #include "Egret/Controls.h"
-#include "SettingsServiceClient/VLPSAppMgr.h"
-#include "SettingsServiceClient/VLPSMgr.h"
 #include "Setting/Wizard/VLWizardBskMediaBackend.h"
 #include "Setting/Wizard/VLWizardPSMediaBackend.h"
+#include "SettingsServiceClient/VLPSAppMgr.h"
+#include "SettingsServiceClient/VLPSMgr.h"
 #include "ps/Controls.h"
 #include "ps/IPSAudioAgent.h"
 #include "ps/IPSAudioConfig.h"
@@ -26,9 +26,10 @@ class BackendTest : public VeltModuleTest {
  protected:
   void SetUp() override {
     VeltModuleTest::SetUp();
-    device_catalogue::load({{"cameras", {{{"id", ""}, {"name", "No id"}}, {{"id", "cam"}, {"name", "Cam"}}, {{"id", "x"}, {"name", ""}}}},
-                            {"microphones", {{{"id", ""}, {"name", "System"}}, {{"id", "m1"}, {"name", "One"}}}},
-                            {"speakers", {{{"id", "s1"}, {"name", "One"}}, {{"id", "S1"}, {"name", "Upper"}}}}});
+    device_catalogue::load(
+        {{"cameras", {{{"id", ""}, {"name", "No id"}}, {{"id", "cam"}, {"name", "Cam"}}, {{"id", "x"}, {"name", ""}}}},
+         {"microphones", {{{"id", ""}, {"name", "System"}}, {{"id", "m1"}, {"name", "One"}}}},
+         {"speakers", {{{"id", "s1"}, {"name", "One"}}, {{"id", "S1"}, {"name", "Upper"}}}}});
     ps_controls::installSimulatedService();
     ps_controls::useDeviceCatalogue();
   }
@@ -91,8 +92,8 @@ TEST_F(BackendTest, TheMeetingHoldsOneSoundAtATime) {
   egret_controls::clearCalls();
   ASSERT_TRUE(meeting.startRecordMicTest());
   meeting.stopRecordMicTest();
-  EXPECT_EQ(egret_controls::calls(),
-            (Calls{"SetRecordingSwitch 0", "GetMicList", "StartRecording \"\" 0", "StopRecording", "SetRecordingSwitch 1"}));
+  EXPECT_EQ(egret_controls::calls(), (Calls{"SetRecordingSwitch 0", "GetMicList", "StartRecording \"\" 0",
+                                            "StopRecording", "SetRecordingSwitch 1"}));
 }
 
 TEST_F(BackendTest, TheServicePlaysTheChosenSoundTypeAndStopsOnlyWhatItStarted) {

@@ -79,7 +79,8 @@ class WizardControllerTest : public VeltModuleTest {
   VLWizardViewController& page() { return *wizard->wizardViewController(); }
   std::string tab() const { return wizard->selectedTabIdentifier(); }
   static void onServiceThread(std::function<void(VLPSAudioStatusProtocol&)> event) {
-    ps_controls::runOnServiceThread([event] { VLRouterCenter::shared().posterForProtocol<VLPSAudioStatusProtocol>().post(event); });
+    ps_controls::runOnServiceThread(
+        [event] { VLRouterCenter::shared().posterForProtocol<VLPSAudioStatusProtocol>().post(event); });
     ps_controls::drainServiceThread();
   }
   static void hostEvent(std::int32_t cmd, std::uint32_t param) {
@@ -156,21 +157,29 @@ TEST_F(WizardControllerTest, EventsReachThePageOnlyFromTheBackEndsSourceForTheRu
     const char* expect;  // what the page shows afterwards
   };
   const Case cases[] = {
-      {1, VLWizardViewController::TestingSpeaker, [] { onServiceThread([](auto& t) { t.psSpeakerAudioLevelChanged(6); }); }, "level 6"},
-      {1, VLWizardViewController::TestingMic, [] { onServiceThread([](auto& t) { t.psSpeakerAudioLevelChanged(6); }); }, "level 0"},
-      {0, VLWizardViewController::TestingSpeaker, [] { onServiceThread([](auto& t) { t.psSpeakerAudioLevelChanged(6); }); }, "level 0"},
+      {1, VLWizardViewController::TestingSpeaker,
+       [] { onServiceThread([](auto& t) { t.psSpeakerAudioLevelChanged(6); }); }, "level 6"},
+      {1, VLWizardViewController::TestingMic, [] { onServiceThread([](auto& t) { t.psSpeakerAudioLevelChanged(6); }); },
+       "level 0"},
+      {0, VLWizardViewController::TestingSpeaker,
+       [] { onServiceThread([](auto& t) { t.psSpeakerAudioLevelChanged(6); }); }, "level 0"},
       {1, VLWizardViewController::TestingSpeaker, [] { hostEvent(0, 1); }, "sounds 1"},
       {0, VLWizardViewController::TestingSpeaker, [] { hostEvent(0, 1); }, "sounds 2"},
       {0, VLWizardViewController::TestingSpeaker, [] { hostEvent(0, 2); }, "sounds 1"},
-      {1, VLWizardViewController::TestingSpeaker, [] { onServiceThread([](auto& t) { t.psPlayFileSeriallyStoppedSoundType(2, 15); }); }, "sounds 1"},
-      {1, VLWizardViewController::TestingSpeaker, [] { onServiceThread([](auto& t) { t.psPlayFileSeriallyStoppedSoundType(1, 13); }); }, "sounds 1"},
-      {1, VLWizardViewController::TestingSpeaker, [] { onServiceThread([](auto& t) { t.psPlayFileSeriallyStoppedSoundType(1, 15); }); }, "sounds 2"},
+      {1, VLWizardViewController::TestingSpeaker,
+       [] { onServiceThread([](auto& t) { t.psPlayFileSeriallyStoppedSoundType(2, 15); }); }, "sounds 1"},
+      {1, VLWizardViewController::TestingSpeaker,
+       [] { onServiceThread([](auto& t) { t.psPlayFileSeriallyStoppedSoundType(1, 13); }); }, "sounds 1"},
+      {1, VLWizardViewController::TestingSpeaker,
+       [] { onServiceThread([](auto& t) { t.psPlayFileSeriallyStoppedSoundType(1, 15); }); }, "sounds 2"},
       {0, VLWizardViewController::TestingMic, [] { hostEvent(16, 1); }, "voice 1"},
-      {1, VLWizardViewController::TestingMic, [] { onServiceThread([](auto& t) { t.psMicRecordVoiceDetection(true); }); }, "voice 1"},
+      {1, VLWizardViewController::TestingMic,
+       [] { onServiceThread([](auto& t) { t.psMicRecordVoiceDetection(true); }); }, "voice 1"},
       {0, VLWizardViewController::TestingSpeaker, [] { hostEvent(16, 1); }, "voice 0"},
       {0, VLWizardViewController::TestingMic, [] { hostEvent(1, 2); }, "mic starts 1"},
       {0, VLWizardViewController::TestingMic, [] { hostEvent(1, 3); }, "mic starts 2"},
-      {1, VLWizardViewController::TestingMic, [] { onServiceThread([](auto& t) { t.psMicDeviceChanged(); }); }, "mic starts 1"},
+      {1, VLWizardViewController::TestingMic, [] { onServiceThread([](auto& t) { t.psMicDeviceChanged(); }); },
+       "mic starts 1"},
       {1, VLWizardViewController::TestingMic,
        [] {
          ps_controls::plugAudioDevice({Bsk::CStringT<char>("usb"), Bsk::CStringT<char>("USB"), {}, 0}, true);
@@ -226,8 +235,10 @@ TEST_F(WizardControllerTest, TheServicesEchoOfThePagesOwnSwitchDoesNotRestartThe
 
 TEST_F(WizardControllerTest, AnEventFromAnotherThreadIsJudgedOnTheMainThreadAfterTheRunStopped) {
   startAtStep(VLWizardViewController::TestingSpeaker);
-  ps_controls::runOnServiceThread(
-      [] { VLRouterCenter::shared().posterForProtocol<VLPSAudioStatusProtocol>().post([](auto& t) { t.psSpeakerAudioLevelChanged(8); }); });
+  ps_controls::runOnServiceThread([] {
+    VLRouterCenter::shared().posterForProtocol<VLPSAudioStatusProtocol>().post(
+        [](auto& t) { t.psSpeakerAudioLevelChanged(8); });
+  });
   ps_controls::drainServiceThread();
   wizard->stopWizard();  // before the main queue runs
   env.runUntilIdle();
@@ -262,14 +273,14 @@ TEST_F(WizardControllerTest, ClosingStopsTheTestAndUndoesTheHostsFeaturesOnEvery
 TEST_F(WizardControllerTest, TheFinishedRunShowsTheResultPageInPlaceAndEndTestReportsAndCloses) {
   egret_controls::setMeetingPresent(true);
   egret_controls::setSupportLink("https://support.example/help");
-  starling_controls::loadStringTable({{"LN_Contact_Support_Help_239942", "Trouble? %@ for help."},
-                                      {"LN_Contact_Support_239942", "Contact support"}});
+  starling_controls::loadStringTable(
+      {{"LN_Contact_Support_Help_239942", "Trouble? %@ for help."}, {"LN_Contact_Support_239942", "Contact support"}});
   environment->camera = false;
   wizard->startWizard(true);
   page().yesBtn()->performClick();  // speaker
   environment->calls.clear();
-  page().noBtn()->performClick();  // the only microphone
-  page().noBtn()->performClick();  // all tried
+  page().noBtn()->performClick();   // the only microphone
+  page().noBtn()->performClick();   // all tried
   page().yesBtn()->performClick();  // Next Test: the microphone failed
   EXPECT_EQ(tab(), VLWizardController::kResultTab);
   EXPECT_EQ(environment->calls, Calls{});  // not moved
@@ -297,8 +308,8 @@ TEST_F(WizardControllerTest, TheFinishedRunShowsTheResultPageInPlaceAndEndTestRe
 namespace {
 class ResultPageTest : public VeltModuleTest {
  protected:
-  void show(const std::string& camera, bool cameraOK, const std::string& speaker, bool speakerOK, const std::string& mic,
-            bool micOK) {
+  void show(const std::string& camera, bool cameraOK, const std::string& speaker, bool speakerOK,
+            const std::string& mic, bool micOK) {
     page->resetData();
     page->setCameraName(camera);
     page->setCameraResult(cameraOK);

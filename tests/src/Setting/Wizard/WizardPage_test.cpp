@@ -288,7 +288,8 @@ TEST_F(WizardPageTest, CamerasNeedAnIdAndANameAndReachTheCameraSwitcherOnlyOverT
   page->setMediaBackendType(0);
   page->setMediaBackendForTesting(backend);
   page->startWizard();
-  EXPECT_TRUE(env.logContains("-[VLVideoSettingMgr changeCameraDeviceId:deviceName:], deviceId = c1, deviceName = Front"));
+  EXPECT_TRUE(
+      env.logContains("-[VLVideoSettingMgr changeCameraDeviceId:deviceName:], deviceId = c1, deviceName = Front"));
 }
 
 TEST_F(WizardPageTest, ARefusedSwitchIsNotTriedAndStartsNothing) {
@@ -361,9 +362,9 @@ TEST_F(WizardPageTest, MicrophoneLoopRecordsUntilAPauseOrTheSixthTickThenPlaysBa
     std::int64_t status, recorded, played;
     bool timer;
   };
-  const Tick ticks[] = {{1, 1, 0, true}, {1, 2, 0, true}, {1, 3, 0, true}, {1, 4, 0, true}, {1, 5, 0, true},
-                        {2, 6, 1, true}, {2, 6, 2, true}, {2, 6, 3, true}, {2, 6, 4, true}, {2, 6, 5, true},
-                        {2, 6, 6, true}, {2, 6, 7, false}};
+  const Tick ticks[] = {{1, 1, 0, true}, {1, 2, 0, true}, {1, 3, 0, true}, {1, 4, 0, true},
+                        {1, 5, 0, true}, {2, 6, 1, true}, {2, 6, 2, true}, {2, 6, 3, true},
+                        {2, 6, 4, true}, {2, 6, 5, true}, {2, 6, 6, true}, {2, 6, 7, false}};
   for (const auto& t : ticks) {
     env.fastForwardBySeconds(1.0);
     EXPECT_EQ(page->testMicStatus(), t.status);

@@ -20,15 +20,15 @@
 #include "Setting/Audio/VLAuidoSettingController.h"
 #include "SettingAPI/TabProtocols/BuiltInTabProtocols.h"
 #include "SettingAPI/TabProtocols/IVLSettingBaseTab.h"
+#include "SettingDialog/EventBridge/VLSettingEventHandleMgr.h"
+#include "SettingDialog/EventBridge/VLVUISettingMgr.h"
+#include "SettingDialog/EventBridge/VLVUISettingProtocol.h"
+#include "SettingDialog/Registry/VLSettingBaseTab.h"
 #include "SettingDialog/SettingItemProtocol/Accessibility/VLAccessibilitySettingController.h"
 #include "SettingDialog/SettingItemProtocol/Meeting/VLSettingMeetingController.h"
 #include "SettingDialog/SettingItemProtocol/Recording/VLRecordingSettingController.h"
 #include "SettingDialog/SettingItemProtocol/Share/VLShareSettingItemController.h"
 #include "SettingDialog/SettingItemProtocol/Statistic/VLStatisticSettingController.h"
-#include "SettingDialog/Registry/VLSettingBaseTab.h"
-#include "SettingDialog/EventBridge/VLSettingEventHandleMgr.h"
-#include "SettingDialog/EventBridge/VLVUISettingMgr.h"
-#include "SettingDialog/EventBridge/VLVUISettingProtocol.h"
 #include "Starling/Controls.h"
 #include "Starling/VLRouterCenter.h"
 #include "support/TaskEnvironment.h"
@@ -141,9 +141,9 @@ TEST_F(EventBridgeTest, IdRangesReachTheControllerOfTheirType) {
     std::uint32_t id;
     int itemType;
   };
-  const Case cases[] = {{2, 0},    {4, 0},    {8, 0},    {24, 0},   {27, 4},   {50, 4},   {53, 2},
-                        {74, 2},   {77, 7},   {138, 7},  {249, 7},  {141, 10}, {146, 10}, {149, 9},
-                        {175, 9},  {178, 5},  {180, 5},  {187, 8},  {214, 8},  {217, 3},  {241, 3}};
+  const Case cases[] = {{2, 0},   {4, 0},   {8, 0},   {24, 0},  {27, 4},   {50, 4},   {53, 2},
+                        {74, 2},  {77, 7},  {138, 7}, {249, 7}, {141, 10}, {146, 10}, {149, 9},
+                        {175, 9}, {178, 5}, {180, 5}, {187, 8}, {214, 8},  {217, 3},  {241, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
     log.clear();
@@ -153,8 +153,8 @@ TEST_F(EventBridgeTest, IdRangesReachTheControllerOfTheirType) {
     EXPECT_EQ(log, expected);
   }
   log.clear();
-  for (std::uint32_t id : {1u, 25u, 26u, 51u, 52u, 75u, 76u, 139u, 140u, 147u, 148u, 176u, 177u, 181u, 184u, 186u,
-                           215u, 216u, 242u, 243u, 247u, 248u, 250u, 1000u, 0xFFFFFFFFu})
+  for (std::uint32_t id : {1u,   25u,  26u,  51u,  52u,  75u,  76u,  139u, 140u, 147u, 148u,  176u,       177u,
+                           181u, 184u, 186u, 215u, 216u, 242u, 243u, 247u, 248u, 250u, 1000u, 0xFFFFFFFFu})
     deliver(id);
   EXPECT_TRUE(log.empty()) << log.front();
 }
@@ -271,12 +271,13 @@ TEST_F(EventBridgeTest, WithoutEngineOnlyTheBackReferenceIsSet) {
 }
 
 TEST_F(EventBridgeTest, MappingTablesAndLanguageIds) {
-  const std::pair<VLSettingTabID, VLSettingItemType> byTab[] = {{3, 1},  {4, 2},  {5, 3},  {6, 4}, {7, 5},
-                                                                {8, 6},  {9, 7},  {10, 8}, {11, 9}, {12, 0},
+  const std::pair<VLSettingTabID, VLSettingItemType> byTab[] = {{3, 1},   {4, 2}, {5, 3},  {6, 4},  {7, 5},
+                                                                {8, 6},   {9, 7}, {10, 8}, {11, 9}, {12, 0},
                                                                 {13, 10}, {1, 0}, {2, 0},  {14, 0}, {-1, 0}};
   for (auto [tab, type] : byTab) EXPECT_EQ(VLVUISettingMgr::controllerTypeFromTabID(tab), type) << tab;
-  const std::pair<std::int32_t, VLSettingItemType> byTabType[] = {
-      {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 0}, {9, 8}, {10, 0}, {11, 9}, {12, 10}, {0, 0}, {13, 0}};
+  const std::pair<std::int32_t, VLSettingItemType> byTabType[] = {{1, 1},  {2, 2},   {3, 3}, {4, 4}, {5, 5},
+                                                                  {6, 6},  {7, 7},   {8, 0}, {9, 8}, {10, 0},
+                                                                  {11, 9}, {12, 10}, {0, 0}, {13, 0}};
   for (auto [t, type] : byTabType) EXPECT_EQ(VLVUISettingMgr::controllerTypeFromSettingTabType(t), type) << t;
   const std::pair<std::int32_t, VLSettingItemType> byMeeting[] = {{0, 0},  {1, 1},  {2, 2},  {3, 1},  {4, 5},
                                                                   {5, 6},  {6, 10}, {7, 9},  {8, 0},  {9, 4},
@@ -293,7 +294,8 @@ TEST_F(EventBridgeTest, MappingTablesAndLanguageIds) {
 }
 
 TEST_F(EventBridgeTest, PageRelaysTellListenersAndTheController) {
-  auto mgr = std::dynamic_pointer_cast<VLVUISettingMgr>(VLRouterCenter::shared().singletonForProtocol<IVLVUISettingMgr>());
+  auto mgr =
+      std::dynamic_pointer_cast<VLVUISettingMgr>(VLRouterCenter::shared().singletonForProtocol<IVLVUISettingMgr>());
   auto meeting = std::make_shared<RecordingController>(4, log);
   mgr->registerController(meeting);  // replaces the built-in meeting controller, in both maps
   EXPECT_EQ(VLSettingEventHandleMgr::shared()->controllerForKey("VUISettingEventHandle_4"), meeting);
@@ -414,8 +416,11 @@ TEST_F(EventBridgeTest, VersionListIsRebuiltFromTheInstalledAppsAndTheMainWindow
       app(15, 6, 1, 0, 7),
       app(16, 0, 0, 0, 0),  // never listed
       app(80, 2, 0, 0, 1),  // Notes (71) falls back to 80
-      app(18, 1, 0, 0, 0), app(18, 1, 2, 0, 0),  // the later record wins
-      app(59, 3, 1, 4, 1, "orchard", true), app(59, 9, 9, 9, 9, "ignored", false), app(59, 1, 0, 0, 0, "grove", true),
+      app(18, 1, 0, 0, 0),
+      app(18, 1, 2, 0, 0),  // the later record wins
+      app(59, 3, 1, 4, 1, "orchard", true),
+      app(59, 9, 9, 9, 9, "ignored", false),
+      app(59, 1, 0, 0, 0, "grove", true),
       app(17, 5, 0, 0, 0),
   });
   std::ofstream(env.tempDirectory() / "orchard.svg") << "<svg/>";

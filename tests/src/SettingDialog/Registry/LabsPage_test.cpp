@@ -28,11 +28,16 @@ class VLSettingLabsViewController : public VLSettingItemViewController {
 using VLSettingLabsTab = VLSettingBuiltInPageTab<VLSettingLabsViewController>;
 
 // The page's row.
-constexpr VLSettingPage kLabsRow = {
-    .tabID = 15, .name = "Labs", .title = "Labs", .priority = 1400, .implementedBy = 1,
-    .normalIcon = "iconSettingsLabs", .selectedIcon = "iconSettingsLabs_selected",
-    .load = &VLSettingLabsTab::load, .registerAtStartUp = &VLSettingLabsTab::registerAtStartUp,
-    .tab = &VLSettingLabsTab::instance};
+constexpr VLSettingPage kLabsRow = {.tabID = 15,
+                                    .name = "Labs",
+                                    .title = "Labs",
+                                    .priority = 1400,
+                                    .implementedBy = 1,
+                                    .normalIcon = "iconSettingsLabs",
+                                    .selectedIcon = "iconSettingsLabs_selected",
+                                    .load = &VLSettingLabsTab::load,
+                                    .registerAtStartUp = &VLSettingLabsTab::registerAtStartUp,
+                                    .tab = &VLSettingLabsTab::instance};
 
 class LabsPageTest : public VeltModuleTest {
  protected:

@@ -34,18 +34,26 @@ TEST(PageTableTest, TheNumberingSchemesAgree) {
   for (const auto& page : VLSettingPages()) {
     SCOPED_TRACE(testing::Message() << "tab " << page.tabID);
     EXPECT_TRUE(tabIDs.insert(page.tabID).second);
-    if (page.panelType != VLSettingPanelTypeNone) { EXPECT_TRUE(panelTypes.insert(page.panelType).second); }
+    if (page.panelType != VLSettingPanelTypeNone) {
+      EXPECT_TRUE(panelTypes.insert(page.panelType).second);
+    }
     for (auto m : page.meetingTypes) {
       EXPECT_TRUE(meetingTypes.insert(m).second) << "meeting type " << m;
     }
     for (auto r : page.pageTypes) {
       EXPECT_TRUE(pageTypes.insert(r.pageType).second) << "page type " << r.pageType;
     }
-    if (page.scrollToTopID) { EXPECT_TRUE(scrollIDs.insert(page.scrollToTopID).second); }
+    if (page.scrollToTopID) {
+      EXPECT_TRUE(scrollIDs.insert(page.scrollToTopID).second);
+    }
 
     // A searchable panel's events reach a controller or the tab.
-    if (page.searchable && page.implementedBy == 0) { EXPECT_TRUE(page.makeController || page.relaysEvents); }
-    if (page.makeController) { EXPECT_EQ(page.makeController()->type(), page.itemType); }
+    if (page.searchable && page.implementedBy == 0) {
+      EXPECT_TRUE(page.makeController || page.relaysEvents);
+    }
+    if (page.makeController) {
+      EXPECT_EQ(page.makeController()->type(), page.itemType);
+    }
     // Every item-type look-up answers the row's type.
     EXPECT_EQ(VLVUISettingMgr::controllerTypeFromTabID(page.tabID), page.itemType);
     if (page.panelType != VLSettingPanelTypeNone) {
@@ -75,7 +83,9 @@ TEST(PageTableTest, TheNumberingSchemesAgree) {
     for (const auto& page : VLSettingPages())
       for (const auto& range : page.eventRanges) owners += range.contains(id);
     EXPECT_LE(owners, 1) << "event id " << id;
-    if (kBridgeOwnIds.count(id)) { EXPECT_EQ(owners, 0) << "event id " << id; }
+    if (kBridgeOwnIds.count(id)) {
+      EXPECT_EQ(owners, 0) << "event id " << id;
+    }
   }
   // Item types that fall back to a tab have exactly one page that takes them.
   for (VLSettingItemType type = VLSettingItemTypeGeneral; type <= VLSettingItemTypeStatistic; ++type) {

@@ -42,12 +42,16 @@ TEST_F(TabActivationTest, EachActivationRefreshesAndOnlyTheFirstInitialises) {
   VLSettingActivateDataModel(nullptr);
 
   const std::map<std::string, std::pair<int, int>> expected = {
-      {"CGeneralSettingDataModel", {3, 1}},     {"CNotifSoundsSettingDataModel", {2, 1}},
-      {"CMeetingSettingDataModel", {2, 1}},     {"CSettingRecordingsDataModel", {2, 1}},
-      {"CSettingShareDataModel", {2, 1}},       {"CRoomsSettingDataModel", {2, 1}},
+      {"CGeneralSettingDataModel", {3, 1}},
+      {"CNotifSoundsSettingDataModel", {2, 1}},
+      {"CMeetingSettingDataModel", {2, 1}},
+      {"CSettingRecordingsDataModel", {2, 1}},
+      {"CSettingShareDataModel", {2, 1}},
+      {"CRoomsSettingDataModel", {2, 1}},
       {"CAccessibilitySettingDataModel", {2, 1}},
       // Video & Effects, Keyboard Shortcuts and Statistics activate nothing.
-      {"CStatisticsDataModel", {0, 0}},         {"CHiveChatSettingDataModel", {0, 0}},
+      {"CStatisticsDataModel", {0, 0}},
+      {"CHiveChatSettingDataModel", {0, 0}},
   };
   EXPECT_EQ(calls(), expected);
   for (auto* model : curlew_controls::dataModels())

@@ -6,22 +6,22 @@
 
 #include "App/PTAppControls.h"
 #include "App/SimulatedHost.h"
+#include "Curlew/CMeetingSettingDataModel.h"
 #include "Curlew/Controls.h"
 #include "Curlew/VUIClientMgr.h"
 #include "Curlew/VUIClientSettingEventParam.h"
 #include "Foundation/NSNotificationCenter.h"
+#include "Setting/Audio/VLUnmuteAudioPrivacyViewController.h"
+#include "SettingAPI/IVLVUISettingMgr.h"
 #include "SettingAPI/TabProtocols/BuiltInTabProtocols.h"
 #include "SettingDialog/DunlinImplemented/General/VLSettingGeneralTab.h"
-#include "Curlew/CMeetingSettingDataModel.h"
 #include "SettingDialog/DunlinImplemented/Meeting/VLSettingMeetingTab.h"
-#include "Setting/Audio/VLUnmuteAudioPrivacyViewController.h"
 #include "SettingDialog/DunlinImplemented/Rooms/VLSettingRoomsTab.h"
 #include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualTab.h"
-#include "SettingAPI/IVLVUISettingMgr.h"
 #include "SettingDialog/Page/VLSettingItemController.h"
-#include "SettingDialog/Window/VLSettingMgr.h"
 #include "SettingDialog/Registry/VLSettingPageTable.h"
 #include "SettingDialog/Registry/VLSettingTabRegisterCenter.h"
+#include "SettingDialog/Window/VLSettingMgr.h"
 #include "Starling/Controls.h"
 #include "Starling/StarlingImage.h"
 #include "Starling/VLRouterCenter.h"
@@ -55,7 +55,6 @@ class RegistryTest : public VeltModuleTest {
     return ids;
   }
   static SimulatedSettingSearch& search() { return curlew_controls::engine().simulatedSearch(); }
-
 };
 
 // Stands in for the effects manager of either process.
@@ -158,7 +157,8 @@ TEST_F(RegistryTest, SyncCreatesPagesOfVisibleTabsOnlyAndNilCountsAsInvisible) {
   EXPECT_EQ(page->cleanUps, 1);
 
   // A rule that answers NO keeps the page away; the tab stays registered.
-  tab->setVisible(true, [](VLSettingTabID) { return false; }, false);
+  tab->setVisible(
+      true, [](VLSettingTabID) { return false; }, false);
   EXPECT_EQ(tab->info()->visible(), false);
   tab->sync();
   EXPECT_EQ(tab->item(), nullptr);

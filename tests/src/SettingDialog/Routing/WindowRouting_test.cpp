@@ -294,8 +294,8 @@ TEST_F(WindowRoutingTest, AppsPlatformStateNeedsBothTheEventAndAutoOpen) {
     velt_apps::VappEnableState state;
     bool listed;
   };
-  for (auto c : {Case{false, true, true, 3, false}, Case{true, false, true, 3, false}, Case{true, true, false, 3, false},
-                 Case{true, true, true, 0, true}}) {
+  for (auto c : {Case{false, true, true, 3, false}, Case{true, false, true, 3, false},
+                 Case{true, true, false, 3, false}, Case{true, true, true, 0, true}}) {
     SCOPED_TRACE(::testing::Message() << c.platform << c.enabled << c.autoOpen);
     if (c.platform)
       VLRouterCenter::shared().registerSingletonForProtocol<VLVappPTProtocol>(vapp);
@@ -315,9 +315,8 @@ TEST_F(WindowRoutingTest, AppsPlatformStateNeedsBothTheEventAndAutoOpen) {
 
 TEST_F(WindowRoutingTest, RingtoneSinkPassesThreeStringsOnAndAnswersYes) {
   bool answered = false;
-  post<VLPTSinkProtocol>([&](VLPTSinkProtocol& t) {
-    answered = t.sinkRingtoneCheckUpdate("v2", "", "notes", "req-1", -3);
-  });
+  post<VLPTSinkProtocol>(
+      [&](VLPTSinkProtocol& t) { answered = t.sinkRingtoneCheckUpdate("v2", "", "notes", "req-1", -3); });
   EXPECT_TRUE(answered);
   // The updater's reply line shows what reached it.
   EXPECT_TRUE(env.logContains("downloadUrl:, requestId:req-1, checkRequestID:, result:-3, lastVersion:v2"));
@@ -361,7 +360,7 @@ TEST_F(WindowRoutingTest, LogOutClosesSettingsBeforeReleasingTheEncryptionManage
   EXPECT_FALSE(mgr->isWindowLoadedAndVisible());
   EXPECT_EQ(meetingWindow->heard, (std::vector<bool>{true, false}));
   EXPECT_EQ(meetingWindow->encryptAliveAtEach, (std::vector<bool>{true, true}));  // alive while closing
-  EXPECT_TRUE(meetingWindow->encrypt.expired());                               // released after
+  EXPECT_TRUE(meetingWindow->encrypt.expired());                                  // released after
   EXPECT_TRUE(env.logContains("[VLEncryptIdentifyMgr] releaseInstance"));
 }
 
@@ -369,7 +368,8 @@ TEST_F(WindowRoutingTest, ObserversCloseTheOpenWindowAndLeaveWithIt) {
   auto& center = NSNotificationCenter::defaultCenter();
   auto& workspace = NSWorkspace::sharedWorkspace().notificationCenter();
   auto observing = [&] {
-    return center.observerCount(kNoti_PTProcessShouldTerminate) + center.observerCount(kParam_ConfNotifyPTCloseSetting) +
+    return center.observerCount(kNoti_PTProcessShouldTerminate) +
+           center.observerCount(kParam_ConfNotifyPTCloseSetting) +
            workspace.observerCount(NSWorkspaceWillSleepNotification);
   };
   EXPECT_EQ(observing(), 0u);

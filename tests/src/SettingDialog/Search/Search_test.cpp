@@ -13,17 +13,17 @@
 #include "Dunlin/Controls.h"
 #include "Dunlin/VuiNSView.h"
 #include "SettingAPI/TabProtocols/BuiltInTabProtocols.h"
-#include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualTab.h"
 #include "SettingAPI/TabProtocols/IVLSettingBaseTab.h"
-#include "SettingDialog/Registry/VLSettingBaseTab.h"
-#include "SettingDialog/EventBridge/VLSettingEventHandleMgr.h"
-#include "SettingDialog/Window/VLSettingMgr.h"
-#include "SettingDialog/Search/VLSettingSearchViewController.h"
-#include "SettingDialog/SideBar/VLSettingSideBarTableView.h"
 #include "SettingAPI/VLSettingTabInfo.h"
-#include "SettingDialog/Window/VLSettingWindowContentView.h"
+#include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualTab.h"
+#include "SettingDialog/EventBridge/VLSettingEventHandleMgr.h"
 #include "SettingDialog/EventBridge/VLVUISettingMgr.h"
 #include "SettingDialog/Page/VUIRootView.h"
+#include "SettingDialog/Registry/VLSettingBaseTab.h"
+#include "SettingDialog/Search/VLSettingSearchViewController.h"
+#include "SettingDialog/SideBar/VLSettingSideBarTableView.h"
+#include "SettingDialog/Window/VLSettingMgr.h"
+#include "SettingDialog/Window/VLSettingWindowContentView.h"
 #include "Starling/Controls.h"
 #include "Starling/PVLTextInputField.h"
 #include "Starling/StarlingImage.h"
@@ -217,7 +217,8 @@ TEST_F(GermanSearchTest, SearchPageTakesTheLanguageExtraWidth) {
 }
 
 TEST_F(SearchTest, PickedResultSelectsItsTabAndScrollsToTheItemHighlighted) {
-  auto vui = std::dynamic_pointer_cast<VLVUISettingMgr>(VLRouterCenter::shared().singletonForProtocol<IVLVUISettingMgr>());
+  auto vui =
+      std::dynamic_pointer_cast<VLVUISettingMgr>(VLRouterCenter::shared().singletonForProtocol<IVLVUISettingMgr>());
   auto meeting = std::make_shared<AdvanceModeController>(4);
   vui->registerController(meeting);
   typeSearch("space key");
@@ -241,10 +242,14 @@ TEST_F(SearchTest, ResultKindsRouteToTheirTabAndScrollView) {
     std::string scrollView;
   };
   const Case cases[] = {
-      {result(0, "g1"), 1, "general.scrollView"},          {result(0, "g2", true), 1, "general.scrollView"},
-      {result(2, "a1"), 4, "audio.scrollView"},            {result(2, "a2", true), 4, "audio.advanced"},
-      {result(4, "m1"), 6, "meeting.scrollView"},          {result(5, "r1", true), 7, "recording.advanced"},
-      {result(6, "s1"), 8, "shareScreen.scrollView"},      {result(6, "s2", true), 8, "shareScreen.advanced"},
+      {result(0, "g1"), 1, "general.scrollView"},
+      {result(0, "g2", true), 1, "general.scrollView"},
+      {result(2, "a1"), 4, "audio.scrollView"},
+      {result(2, "a2", true), 4, "audio.advanced"},
+      {result(4, "m1"), 6, "meeting.scrollView"},
+      {result(5, "r1", true), 7, "recording.advanced"},
+      {result(6, "s1"), 8, "shareScreen.scrollView"},
+      {result(6, "s2", true), 8, "shareScreen.advanced"},
       {result(11, "x1", true), 11, "accessibility.scrollView"},
   };
   for (const auto& c : cases) {
@@ -419,9 +424,8 @@ TEST(SearchPageTest, HostsThePanelTwoPointsShorterThanItsRootView) {
 TEST(SearchPageTest, RelaysTheThreePanelEvents) {
   TaskEnvironment env;
   std::vector<SearchResultItem> chosen;
-  auto page = VLSettingSearchViewController::initWithOnSearchResult([&](const SearchResultItem& r) {
-    chosen.push_back(r);
-  });
+  auto page =
+      VLSettingSearchViewController::initWithOnSearchResult([&](const SearchResultItem& r) { chosen.push_back(r); });
   auto send = [&](std::uint32_t id, vui::any arg) {
     VUIClientSettingEventParam p{id, std::move(arg), {}};
     page->onSettingUIEvent(&p);
@@ -481,8 +485,7 @@ TEST(VUIRootViewTest, KeepsTheClassNameOnlyWhenThePanelBuilds) {
 
   BlockView empty(12, [] { return std::shared_ptr<vui::Node>(); });
   EXPECT_EQ(VUIRootView::initWithView(empty, "VLSettingAudioViewController"), nullptr);
-  EXPECT_EQ(dunlin_controls::hostViewBuilds(),
-            (std::vector<dunlin_controls::HostViewBuild>{{12, true}, {12, false}}));
+  EXPECT_EQ(dunlin_controls::hostViewBuilds(), (std::vector<dunlin_controls::HostViewBuild>{{12, true}, {12, false}}));
 
   auto main = std::make_shared<NSView>(NSMakeRect(0, 0, 572, 615));
   VLSettingPlacePanelHostView(root, main);

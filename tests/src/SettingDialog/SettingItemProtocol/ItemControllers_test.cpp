@@ -28,4 +28,3 @@ TEST(ItemControllerTest, EachControllerAnswersItsOwnTypeAndTheBaseIgnoresTheStor
   base.setType(7);
   EXPECT_EQ(base.type(), 0u);
 }
-

@@ -144,13 +144,23 @@ TEST_F(FolderPanelTest, NameCheckDrivesCreateAndWarning) {
     bool createEnabled;
     bool warningShown;
   } cases[] = {
-      {"Fresh", true, false},      {"Exports", false, true}, {"  Exports\n", false, true},
-      {"notes.txt", false, true},  {"", false, false},       {"   ", false, true},
-      {"a/b", false, true},        {"..", false, true},      {" . ", false, true},
-      {"../escape", false, true},  {"x:y", false, true},     {"..hidden", true, false},
+      {"Fresh", true, false},
+      {"Exports", false, true},
+      {"  Exports\n", false, true},
+      {"notes.txt", false, true},
+      {"", false, false},
+      {"   ", false, true},
+      {"a/b", false, true},
+      {"..", false, true},
+      {" . ", false, true},
+      {"../escape", false, true},
+      {"x:y", false, true},
+      {"..hidden", true, false},
       // Unicode blanks trim like ASCII ones; inside a name they stay.
-      {"\u3000", false, true},     {"\u00A0Exports\u00A0", false, true},
-      {"\u2003Fresh\u205F", true, false}, {"Ex\u00A0ports", true, false},
+      {"\u3000", false, true},
+      {"\u00A0Exports\u00A0", false, true},
+      {"\u2003Fresh\u205F", true, false},
+      {"Ex\u00A0ports", true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("\"") + c.name + "\"");

@@ -27,10 +27,8 @@ class PresenceInfoTest : public ::testing::Test {
       std::ofstream(images / (std::string("NewUI_Chats_Presence_") + name + ".svg"))
           << R"(<svg width="12" height="12"></svg>)";
     starling_controls::setResourceDirectory(env_.tempDirectory() / "res");
-    starling_controls::loadStringTable({{"LN_Presenting_93139", "Presenting"},
-                                        {"LN_Offline_19901", "Offline"},
-                                        {"Pro", "Pro"},
-                                        {"Basic", "Basic"}});
+    starling_controls::loadStringTable(
+        {{"LN_Presenting_93139", "Presenting"}, {"LN_Offline_19901", "Offline"}, {"Pro", "Pro"}, {"Basic", "Basic"}});
   }
   TaskEnvironment env_;
 };

@@ -83,12 +83,13 @@ const Call kCalls[] = {
     {"tableView:viewForTableColumn:row:",
      [](VLSettingMgr& m) {
        NSTableView table;
-       auto cell = std::dynamic_pointer_cast<VLSettingSideBarCellView>(m.tableViewViewForTableColumn(table, nullptr, 0));
+       auto cell =
+           std::dynamic_pointer_cast<VLSettingSideBarCellView>(m.tableViewViewForTableColumn(table, nullptr, 0));
        return cell ? nilOr(cell->cellInfo()) : "no cell";
      },
      "nil"},
-    {"tableViewSelectionDidChange:", [](VLSettingMgr& m) { return m.tableViewSelectionDidChange(kNote), std::string(); },
-     ""},
+    {"tableViewSelectionDidChange:",
+     [](VLSettingMgr& m) { return m.tableViewSelectionDidChange(kNote), std::string(); }, ""},
     {"tableViewSelectedRowDidChange", [](VLSettingMgr& m) { return m.tableViewSelectedRowDidChange(), std::string(); },
      ""},
     {"windowWillClose:", [](VLSettingMgr& m) { return m.windowWillClose(kNote), std::string(); }, ""},

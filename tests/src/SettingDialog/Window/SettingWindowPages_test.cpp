@@ -9,9 +9,9 @@
 #include "Osprey/Controls.h"
 #include "SettingAPI/TabProtocols/BuiltInTabProtocols.h"
 #include "SettingDialog/DunlinImplemented/Video/VLSettingVirtualTab.h"
-#include "SettingDialog/Registry/VLSettingBaseTab.h"
 #include "SettingDialog/Page/VLSettingItemMainView.h"
 #include "SettingDialog/Page/VLSettingRightScrollView.h"
+#include "SettingDialog/Registry/VLSettingBaseTab.h"
 #include "SettingDialog/SideBar/VLSettingSideBarTableView.h"
 #include "SettingDialog/Window/VLSettingWindowContentView.h"
 #include "SettingWindowFixture.h"
@@ -145,7 +145,8 @@ TEST_F(SettingWindowTest, LevelsSelectionAndDeletedPages) {
   auto audio = mgr->settingItems()[2];
   EXPECT_TRUE(mgr->makeItemSelected(audio));
   EXPECT_EQ(shownTab(*mgr), VLSettingTabIDAudio);
-  for (auto stranger : {std::shared_ptr<VLSettingItemViewController>(), std::make_shared<VLSettingItemViewController>()}) {
+  for (auto stranger :
+       {std::shared_ptr<VLSettingItemViewController>(), std::make_shared<VLSettingItemViewController>()}) {
     EXPECT_FALSE(mgr->makeItemSelected(stranger));
     EXPECT_EQ(mgr->selectedRow(), 0);
     mgr->makeItemSelected(audio);
@@ -247,4 +248,3 @@ TEST_F(SettingWindowTest, AdvanceModeWithoutControllerReadsNo) {
   EXPECT_FALSE(page->DunlinAdvanceMode());
   EXPECT_EQ(page->tabID(), 0);
 }
-

@@ -90,7 +90,8 @@ TEST_F(SettingWindowTest, OtherKeysReachTheTablesOwnHandling) {
   };
   auto recorder = std::make_shared<Recorder>();
   mgr->leftTableView()->setNextResponder(recorder);
-  for (auto key : {kKeyLeft, kKeyRight, kKeyDown, kKeyUp, kKeyReturn, kKeySpace}) mgr->leftTableView()->keyDown(NSEvent::keyDown(key));
+  for (auto key : {kKeyLeft, kKeyRight, kKeyDown, kKeyUp, kKeyReturn, kKeySpace})
+    mgr->leftTableView()->keyDown(NSEvent::keyDown(key));
   EXPECT_EQ(recorder->keys, (std::vector<int>{123, 124}));
 }
 
@@ -195,4 +196,3 @@ TEST_F(SettingWindowTest, CellBadgeAndAccessibility) {
   starling_controls::setSystemMajorVersion(14);
   EXPECT_EQ(VLSettingSideBarCellView::badgeInset(), 8);
 }
-

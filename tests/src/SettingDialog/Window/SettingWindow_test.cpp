@@ -186,10 +186,9 @@ TEST_F(SettingWindowTest, ContentViewTitleAndDivider) {
     double constant;
     bool toContentView;
   };
-  for (const auto& p : {Placement{view->titleLabel(), Attr::Top, 13, true},
-                        Placement{view->divider(), Attr::Leading, 0, true},
-                        Placement{view->divider(), Attr::Trailing, 0, true},
-                        Placement{view->divider(), Attr::Height, 1, false}}) {
+  for (const auto& p :
+       {Placement{view->titleLabel(), Attr::Top, 13, true}, Placement{view->divider(), Attr::Leading, 0, true},
+        Placement{view->divider(), Attr::Trailing, 0, true}, Placement{view->divider(), Attr::Height, 1, false}}) {
     SCOPED_TRACE(static_cast<int>(p.attribute));
     int found = 0;
     for (auto& c : view->constraints())

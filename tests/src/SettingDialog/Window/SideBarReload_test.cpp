@@ -25,8 +25,10 @@ class CountingDelegate : public VLSettingSideBarTableViewDelegate {
     return std::make_shared<NSView>(NSRect{});
   }
   void tableViewSelectionDidChange(const NSNotification&) override {
-    if (table && table->tableViewSelectionDidChangeEnabled()) ++userChanges;
-    else ++silentChanges;
+    if (table && table->tableViewSelectionDidChangeEnabled())
+      ++userChanges;
+    else
+      ++silentChanges;
   }
   bool respondsToTableViewSelectedRowDidChange() const override { return true; }
   void tableViewSelectedRowDidChange() override {

@@ -67,7 +67,8 @@ void Self::build() {
     m.right().equalTo(self, A::Right);
   });
 
-  signOutAllButton_ = PVLButton::buttonWithLabel(localizedString("LN_Device_Management_Sign_me_out_of_all_sessions"), 3, 0);
+  signOutAllButton_ =
+      PVLButton::buttonWithLabel(localizedString("LN_Device_Management_Sign_me_out_of_all_sessions"), 3, 0);
   signOutAllButton_->setToolTip(signOutAllButton_->label());
   signOutAllButton_->setAction([weak](NSControl&) {
     if (auto list = weak.lock()) list->signOutAllButtonAction();
@@ -91,7 +92,8 @@ void Self::build() {
   scrollView_->setBorderType(NSNoBorder);
   scrollView_->setDrawsBackground(false);
   scrollView_->setDocumentView(infoTableView_);
-  scrollView_->setHasVerticalScroller(!NSProcessInfo::processInfo().isOperatingSystemAtLeastVersion(kOverlayScrollerSystem));
+  scrollView_->setHasVerticalScroller(
+      !NSProcessInfo::processInfo().isOperatingSystemAtLeastVersion(kOverlayScrollerSystem));
   addSubview(scrollView_);
   pinScrollBottom(0);
 }
@@ -106,7 +108,8 @@ void Self::pinScrollBottom(double offset) {
   });
 }
 
-void VLSAccountWhereSignListView::updateSignDeviceInfoWithInfos(std::vector<std::shared_ptr<VLSWhereSignViewModel>> infos) {
+void VLSAccountWhereSignListView::updateSignDeviceInfoWithInfos(
+    std::vector<std::shared_ptr<VLSWhereSignViewModel>> infos) {
   VL_CHECK_MAIN_THREAD();
   signDeviceInfoArray_ = std::move(infos);
   infoTableView_->reloadData();
@@ -258,7 +261,8 @@ void Self::refreshIconButtonAction() {
 void Self::signOutAllButtonAction() {
   VLSConfirmAlertInfo info{localizedString("LN_Device_Management_Sign_out_all_sessions"),
                            localizedString("LN_Device_Management_This_will_sign_you_out_of_all_sessions"),
-                           localizedString("LN_SignOut_NewIM"), localizedString("LN_Setting_Privacy_Alert_Cancel_257741")};
+                           localizedString("LN_SignOut_NewIM"),
+                           localizedString("LN_Setting_Privacy_Alert_Cancel_257741")};
   std::weak_ptr<Self> weak = strongSelf(this);
   VLSConfirmAlert::shared()->show(
       info,

@@ -13,8 +13,8 @@ constexpr int kLayoutDirection = 1;
 std::shared_ptr<VLSConfirmAlert> VLSConfirmAlert::shared() { return VLSingleton<VLSConfirmAlert>::shared(); }
 
 VLSConfirmAlert::VLSConfirmAlert() {
-  confirmAlert_ = std::make_shared<VLAlertPanel>(NSRect{{0, 0}, {kMinimumWidth, kMinimumHeight}}, false, false, false,
-                                                 false);
+  confirmAlert_ =
+      std::make_shared<VLAlertPanel>(NSRect{{0, 0}, {kMinimumWidth, kMinimumHeight}}, false, false, false, false);
   confirmAlert_->initWithContentRect(NSRect{{0, 0}, {kMinimumWidth, kMinimumHeight}}, 0);
   // Log-out ends what the user was asked about: nothing may run after it.
   NSNotificationCenter::defaultCenter().addObserver(this, kNoti_LogOut, nullptr,

@@ -79,8 +79,8 @@ void VLSWhereSignCellView::layoutCard(const VLSWhereSignViewModel& model) {
 
   auto name = deviceNameLabel();
   bool hardwareShown = !model.disableShowHardwareInfo();
-  for (const std::shared_ptr<NSView>& v : std::vector<std::shared_ptr<NSView>>{
-           deviceTypeImageView_, name, lastLoginTimeLabel_, locationLabel_, osLabel_})
+  for (const std::shared_ptr<NSView>& v :
+       std::vector<std::shared_ptr<NSView>>{deviceTypeImageView_, name, lastLoginTimeLabel_, locationLabel_, osLabel_})
     card->addSubview(v);
   if (hardwareShown) card->addSubview(deviceHardwareLabel_);
   for (const auto& label : {deviceHardwareLabel_, locationLabel_, osLabel_})
@@ -155,8 +155,8 @@ void VLSWhereSignCellView::refreshInfo(const std::shared_ptr<VLSWhereSignViewMod
   locationLabel_->setStringValue(model.location());
   osLabel_->setStringValue(model.os());
   signOutButton_->setEnabled(!model.currentSession());
-  signOutButton_->setToolTip(localizedString(model.currentSession() ? "LN_Device_Management_Your_current_session"
-                                                                    : "LN_SignOut_NewIM"));
+  signOutButton_->setToolTip(
+      localizedString(model.currentSession() ? "LN_Device_Management_Your_current_session" : "LN_SignOut_NewIM"));
   signOutButton_->setAccessibilityLabel(signOutLabel(model));
   if (model.isMSDK()) setToolTip(localizedString("LN_Device_Management_3rd_party_Velt_App"));
 }
@@ -170,11 +170,13 @@ void VLSWhereSignCellView::signOutButtonAction() {
   VL_CHECK_MAIN_THREAD();
   VLSConfirmAlertInfo info{localizedString("LN_SignOut_NewIM"),
                            localizedString("LN_Device_Management_This_will_sign_you_out_of_this_session"),
-                           localizedString("LN_SignOut_NewIM"), localizedString("LN_Setting_Privacy_Alert_Cancel_257741")};
+                           localizedString("LN_SignOut_NewIM"),
+                           localizedString("LN_Setting_Privacy_Alert_Cancel_257741")};
   VLSConfirmAlert::shared()->show(
       info,
       [cell = strongSelf(this)] {
-        if (auto delegate = cell->delegate()) delegate->cellSignOutButtonDidClick(cell->cellRow_, true, cell->viewInfo_);
+        if (auto delegate = cell->delegate())
+          delegate->cellSignOutButtonDidClick(cell->cellRow_, true, cell->viewInfo_);
       },
       [] {});
 }

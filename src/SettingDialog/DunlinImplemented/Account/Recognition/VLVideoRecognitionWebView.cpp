@@ -405,12 +405,15 @@ VLUnifyWebViewPermissionRequestResult Self::onPermissionRequested(VLUnifyWebView
     return result;
   }
   switch (vl_authorizationStatusForMediaType(AVMediaTypeVideo)) {
-    case AVAuthorizationStatusAuthorized: result.permissionState = kPermissionGranted; break;
+    case AVAuthorizationStatusAuthorized:
+      result.permissionState = kPermissionGranted;
+      break;
     case AVAuthorizationStatusNotDetermined:
       vl_requestAccessForMediaType(AVMediaTypeVideo,
                                    [](bool granted) { VLSettingLog("camera access granted = %d", granted ? 1 : 0); });
       break;
-    default: break;
+    default:
+      break;
   }
   return result;
 }

@@ -53,14 +53,15 @@ class VLVideoRecognitionWebView : public VLBaseViewController, public VLUnifyWeb
 
   // VLUnifyWebViewDelegate.
   void onUnifyWebViewCreated(VLUnifyWebViewProtocol& webView, bool isSuccess) override;
-  bool onNavigateStart(VLUnifyWebViewProtocol& webView, const std::string& url, DecisionHandler decisionHandler) override;
+  bool onNavigateStart(VLUnifyWebViewProtocol& webView, const std::string& url,
+                       DecisionHandler decisionHandler) override;
   void onNavigateFinish(VLUnifyWebViewProtocol& webView, const std::string& url, std::int32_t errorCode,
                         std::int32_t httpStatus) override;
   bool onBrowserCrashed(VLUnifyWebViewProtocol& webView, std::int32_t crashType, const std::string& url) override;
   bool onErrorPageRefreshButtonClicked(VLUnifyWebViewProtocol& webView) override;
   bool onRecvWebMessage(VLUnifyWebViewProtocol& webView, const std::string& message) override;
-  VLUnifyWebViewPermissionRequestResult onPermissionRequested(VLUnifyWebViewProtocol& webView,
-                                                              const VLUnifyWebViewPermissionRequestParam& param) override;
+  VLUnifyWebViewPermissionRequestResult onPermissionRequested(
+      VLUnifyWebViewProtocol& webView, const VLUnifyWebViewPermissionRequestParam& param) override;
 
   const std::shared_ptr<VLUnifyWebViewProtocol>& webView() const { return webView_; }
   const std::shared_ptr<VLBaseView>& webViewContainer();

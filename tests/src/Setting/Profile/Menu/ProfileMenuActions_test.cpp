@@ -9,9 +9,9 @@
 #include "Plover/Controls.h"
 #include "Plover/UnifyWebViewStore.h"
 #include "ProfileMenuHostTest.h"
-#include "SettingAPI/IVLSettingWindow.h"
 #include "Setting/Profile/Menu/VLProfileMenuUserInfoView.h"
 #include "Setting/Profile/Menu/VLUpgradeView.h"
+#include "SettingAPI/IVLSettingWindow.h"
 #include "Starling/VLButton.h"
 
 namespace {
@@ -67,12 +67,18 @@ TEST_F(ProfileMenuHostTest, EveryActionHandsItsChoiceToTheHostAndReportsItsEvent
   auto noUI = [] { app_controls::setPTAppSourcePresent(app_controls::PTAppSource::PTUIHelper, false); };
   const Case cases[] = {
       {"LN_Setting_Tab_Profile_123364/My Profile", {"navWeb 1 "}, {{721, 327}}, noApp},
-      {"LN_Setting_Tab_Profile_123364/LN_PlansAndBilling_487886", {"navWeb 5 https://velt.example/billing"},
-       {{722, 328}}, noApp},
-      {"LN_Setting_Tab_Profile_123364/LN_Copy_My_Chat_Link_770244", {"makeMyDirectChatLinkWithCallback"},
-       {{723, 329}}, part(ProfileMenuHostPart::DeepLink)},
+      {"LN_Setting_Tab_Profile_123364/LN_PlansAndBilling_487886",
+       {"navWeb 5 https://velt.example/billing"},
+       {{722, 328}},
+       noApp},
+      {"LN_Setting_Tab_Profile_123364/LN_Copy_My_Chat_Link_770244",
+       {"makeMyDirectChatLinkWithCallback"},
+       {{723, 329}},
+       part(ProfileMenuHostPart::DeepLink)},
       {"LN_CheckForUpdates_NewIM", {"requestUserUpdateCheckWithMode 0"}, {{725, 331}}, nullptr},
-      {"LN_Uppercase_Discover_whats_New_582577", {"openReleaseNotes 1"}, {{727, 333}},
+      {"LN_Uppercase_Discover_whats_New_582577",
+       {"openReleaseNotes 1"},
+       {{727, 333}},
        part(ProfileMenuHostPart::CheckUpdate)},
       {"LN_Profile_Menu_970439", {"showDownloadMobileDialog"}, {{728, 334}}, nullptr},
       {"LN_Sip_Forward_Calls_356261", {"showCallForwardingSetting"}, {{724, 330}}, noPhone},
@@ -80,7 +86,9 @@ TEST_F(ProfileMenuHostTest, EveryActionHandsItsChoiceToTheHostAndReportsItsEvent
       {"LN_Help_NewIM/LN_VeltSupport_703731", {"navWeb 0 "}, {}, noApp},
       {"LN_Help_NewIM/LN_CrewlinkHelpCenter_584116", {"onCrewlinkHelp"}, {{716, 323}}, noTabs},
       {"LN_Help_NewIM/LN_VeltCommunity_828197", {"navWeb 60 "}, {{713, 323}}, noApp},
-      {"LN_Help_NewIM/LN_GiveFeedback492322", {"showWindow"}, {{714, 323}},
+      {"LN_Help_NewIM/LN_GiveFeedback492322",
+       {"showWindow"},
+       {{714, 323}},
        [] { osprey_controls::setFeedbackMgrPresent(false); }},
       {"LN_Help_NewIM/LN_ReportProblem_150701", {"onReport"}, {{715, 323}}, noTabs},
       {"LN_Help_NewIM/Run Velt Client Healthcheck", {}, {}, nullptr},
@@ -170,9 +178,8 @@ TEST_F(ProfileMenuHostTest, UpdateChannelsListTheHostsChannelsAndHistoryBuilds) 
   auto dogfood = row("Dogfood");
   ASSERT_TRUE(dogfood);
   EXPECT_EQ(dogfood->tailTitleText(), "Developer (Nightly)");
-  EXPECT_EQ(ids(dogfood->subItems()),
-            (std::vector<std::string>{"LN_Updater_Dialog_Current_748834:6.4.0 (31010)", "-", "Release", "Beta",
-                                      "Developer (Nightly)"}));
+  EXPECT_EQ(ids(dogfood->subItems()), (std::vector<std::string>{"LN_Updater_Dialog_Current_748834:6.4.0 (31010)", "-",
+                                                                "Release", "Beta", "Developer (Nightly)"}));
   EXPECT_FALSE(dogfood->subItems()[0]->enable());
   auto nightly = dogfood->subItems()[4];
   EXPECT_EQ(ids(nightly->subItems()), (std::vector<std::string>{"6.4.0 (31005)", "6.4.0 (30998)", "6.3.9 (30870)"}));

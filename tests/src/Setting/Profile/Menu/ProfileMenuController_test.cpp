@@ -4,9 +4,9 @@
 #include "ProfileMenuTestSupport.h"
 #include "Setting/Profile/Menu/VLProfileMenuPersonalNoteView.h"
 #include "Setting/Profile/Menu/VLProfileMenuUserInfoView.h"
-#include "Setting/Profile/Menu/VLUpgradeView.h"
 #include "Setting/Profile/Menu/VLStatusMessageField.h"
 #include "Setting/Profile/Menu/VLStatusMessageLimit.h"
+#include "Setting/Profile/Menu/VLUpgradeView.h"
 
 namespace {
 using Events = std::vector<std::vector<int>>;
@@ -74,8 +74,7 @@ TEST_F(ProfileMenuTest, StatusMessageCutKeepsSixtyUnitsWithoutSplittingAPair) {
   };
   std::string a59(59, 'a'), a60(60, 'a');
   for (const auto& c : {Case{std::string(61, 'a'), a60}, Case{std::string(200, 'b'), std::string(60, 'b')},
-                        Case{a60, a60}, Case{a59 + emoji + "z", a59}, Case{a59 + "e" + acute, a59 + "e"},
-                        Case{"", ""}})
+                        Case{a60, a60}, Case{a59 + emoji + "z", a59}, Case{a59 + "e" + acute, a59 + "e"}, Case{"", ""}})
     EXPECT_EQ(VLStatusMessageCut(c.text), c.kept) << c.text.size();
 
   open();

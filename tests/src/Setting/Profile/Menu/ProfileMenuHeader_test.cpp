@@ -72,9 +72,9 @@ TEST_F(ProfileMenuTest, HeaderKeysExpandCollapseMoveAndClose) {
     const char* heard;
     int previous, next;
   };
-  for (auto k : {Case{124, "expand", 0, 0}, Case{49, "expand", 0, 0}, Case{36, "expand", 0, 0},
-                 Case{123, "collapse", 0, 0}, Case{126, nullptr, 1, 0}, Case{125, nullptr, 1, 1},
-                 Case{0, nullptr, 1, 1}}) {
+  for (auto k :
+       {Case{124, "expand", 0, 0}, Case{49, "expand", 0, 0}, Case{36, "expand", 0, 0}, Case{123, "collapse", 0, 0},
+        Case{126, nullptr, 1, 0}, Case{125, nullptr, 1, 1}, Case{0, nullptr, 1, 1}}) {
     heard.clear();
     header->keyDown(NSEvent::keyDown(k.key));
     EXPECT_EQ(heard, k.heard ? std::vector<std::string>{k.heard} : std::vector<std::string>{}) << k.key;
@@ -234,8 +234,8 @@ TEST_F(ProfileMenuTest, IconButtonTakesItsThreeImagesAndBackgrounds) {
     std::ofstream(dir / "images" / (std::string(name) + ".svg")) << "<svg width=\"20\" height=\"16\"/>";
   starling_controls::setResourceDirectory(dir);
   int clicks = 0;
-  auto button = controller()->createButtonWithImageName(
-      "bell", [&](VLProfileMenuController&, const NSControl&) { ++clicks; });
+  auto button =
+      controller()->createButtonWithImageName("bell", [&](VLProfileMenuController&, const NSControl&) { ++clicks; });
   std::filesystem::remove_all(dir);
   ASSERT_TRUE(button->image() && button->hoverImage() && button->pressImage());
   EXPECT_EQ(button->image()->name(), "bell");

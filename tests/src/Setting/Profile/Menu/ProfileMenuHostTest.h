@@ -73,7 +73,8 @@ class ProfileMenuHostTest : public ::testing::Test {
   // Every host call the menu can cause, in one list per kind of host.
   static std::vector<std::string> hostCalls() {
     std::vector<std::string> out;
-    for (const auto& [type, url] : app_controls::navWebCalls()) out.push_back("navWeb " + std::to_string(type) + " " + url);
+    for (const auto& [type, url] : app_controls::navWebCalls())
+      out.push_back("navWeb " + std::to_string(type) + " " + url);
     for (const auto& c : app_controls::profileMenuHostCalls()) out.push_back(c);
     for (const auto& c : osprey_controls::mainApplicationCalls()) out.push_back(c);
     for (const auto& c : app_controls::callingModuleCalls()) out.push_back(c);

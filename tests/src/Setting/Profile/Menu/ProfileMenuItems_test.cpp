@@ -36,8 +36,13 @@ std::optional<NSDate> storedBadgeDate() {
 
 TEST_F(ProfileMenuHostTest, RowTableFollowsTheHostsStateAtEachOpening) {
   const Ids kIM = {"header", "Available", "status", "LN_WorkLocation_487886", "LN_Setting_Tab_Profile_123364"};
-  const Ids kMiddle = {"-", "LN_CheckForUpdates_NewIM", "LN_Uppercase_Discover_whats_New_582577",
-                       "LN_Profile_Menu_970439", "LN_Help_NewIM", "-", "Settings"};
+  const Ids kMiddle = {"-",
+                       "LN_CheckForUpdates_NewIM",
+                       "LN_Uppercase_Discover_whats_New_582577",
+                       "LN_Profile_Menu_970439",
+                       "LN_Help_NewIM",
+                       "-",
+                       "Settings"};
   const Ids kAccounts = {"Switch Account", "Sign Out"};
   auto join = [](std::initializer_list<Ids> parts) {
     Ids out;
@@ -60,10 +65,12 @@ TEST_F(ProfileMenuHostTest, RowTableFollowsTheHostsStateAtEachOpening) {
        join({kIM, kMiddle})},
       {"sign-out row only", [] { app_controls::switchAccountFacts().switchRow = false; },
        join({kIM, kMiddle, {"Sign Out"}})},
-      {"upgrade possible", [] { app_controls::ptAppFacts().canUpgrade = 1; }, join({kIM, kMiddle, kAccounts, {"upgrade"}})},
+      {"upgrade possible", [] { app_controls::ptAppFacts().canUpgrade = 1; },
+       join({kIM, kMiddle, kAccounts, {"upgrade"}})},
       {"no main router", [] { osprey_controls::installMainRouter(false); },
-       join({{"header"}, {"-", "LN_CheckForUpdates_NewIM", "LN_Uppercase_Discover_whats_New_582577", "LN_Help_NewIM",
-                          "-", "Settings"},
+       join({{"header"},
+             {"-", "LN_CheckForUpdates_NewIM", "LN_Uppercase_Discover_whats_New_582577", "LN_Help_NewIM", "-",
+              "Settings"},
              kAccounts})},
       {"everything offered",
        [this] {
@@ -73,10 +80,12 @@ TEST_F(ProfileMenuHostTest, RowTableFollowsTheHostsStateAtEachOpening) {
          app_controls::callingModuleFacts().callForwardingFeature = true;
          app_controls::callingModuleFacts().mitelCallForward = true;
        },
-       join({{"header", "Available", "status", "Dogfood", "-", "LN_WorkLocation_487886", "LN_Setting_Tab_Profile_123364",
-              "LN_AI_Credits_1269532", "-", "LN_Profile_Menu_Receive_Shared_Calls_Title_507601", "-",
-              "LN_Sip_Forward_Calls_356261", "-", "LN_Sip_Forward_Calls_356261", "-"},
-             Ids(kMiddle.begin() + 1, kMiddle.end()), kAccounts})},
+       join(
+           {{"header", "Available", "status", "Dogfood", "-", "LN_WorkLocation_487886", "LN_Setting_Tab_Profile_123364",
+             "LN_AI_Credits_1269532", "-", "LN_Profile_Menu_Receive_Shared_Calls_Title_507601", "-",
+             "LN_Sip_Forward_Calls_356261", "-", "LN_Sip_Forward_Calls_356261", "-"},
+            Ids(kMiddle.begin() + 1, kMiddle.end()),
+            kAccounts})},
   };
   for (const auto& c : cases) {
     c.set();
@@ -102,13 +111,16 @@ TEST_F(ProfileMenuHostTest, PresenceSubMenuFollowsThePresenceConfiguration) {
     bool busy, disableInternal;
     Ids rows;
   };
-  for (const auto& c : {Case{true, false,
-                             {"Available", "LN_Meetinglist_Busy_317027", "LN_Do_Not_Disturb_19901", "Away",
-                              "LN_Out_of_Office_351920", "-", "LN_Presence_Reset_905804"}},
-                        Case{false, false,
-                             {"Available", "LN_Do_Not_Disturb_19901", "Away", "LN_Out_of_Office_351920", "-",
-                              "LN_Presence_Reset_905804"}},
-                        Case{true, true, {"Available", "LN_Do_Not_Disturb_19901", "Away", "-", "LN_Presence_Reset_905804"}}}) {
+  for (const auto& c :
+       {Case{true,
+             false,
+             {"Available", "LN_Meetinglist_Busy_317027", "LN_Do_Not_Disturb_19901", "Away", "LN_Out_of_Office_351920",
+              "-", "LN_Presence_Reset_905804"}},
+        Case{false,
+             false,
+             {"Available", "LN_Do_Not_Disturb_19901", "Away", "LN_Out_of_Office_351920", "-",
+              "LN_Presence_Reset_905804"}},
+        Case{true, true, {"Available", "LN_Do_Not_Disturb_19901", "Away", "-", "LN_Presence_Reset_905804"}}}) {
     VLOPConfigHelper::defaultOPConfig().setForTesting(c.busy, c.disableInternal);
     open();
     EXPECT_EQ(subRows("Available"), c.rows) << c.busy << c.disableInternal;
@@ -126,8 +138,13 @@ TEST_F(ProfileMenuHostTest, PresenceSubMenuFollowsThePresenceConfiguration) {
 
 TEST_F(ProfileMenuHostTest, SnoozeSubMenuOffersTurnOffOnlyInARange) {
   auto& helper = app_controls::notificationHelperState();
-  const Ids kLengths = {"LN_Snooze_Menu_20_Minutes_19901", "LN_Snooze_Menu_1_Hour_19901", "LN_Snooze_Menu_2_Hours_19901",
-                        "LN_Snooze_Menu_4_Hours_19901", "LN_Snooze_Menu_8_Hours_19901", "LN_24_Hours_33477", "-",
+  const Ids kLengths = {"LN_Snooze_Menu_20_Minutes_19901",
+                        "LN_Snooze_Menu_1_Hour_19901",
+                        "LN_Snooze_Menu_2_Hours_19901",
+                        "LN_Snooze_Menu_4_Hours_19901",
+                        "LN_Snooze_Menu_8_Hours_19901",
+                        "LN_24_Hours_33477",
+                        "-",
                         "LN_IM_Chats_Reminder_Menu_Expires_Custom_285618"};
   Ids turnOff = {"LN_Turn_Off_19901", "-"};
   turnOff.insert(turnOff.end(), kLengths.begin(), kLengths.end());
@@ -148,7 +165,8 @@ TEST_F(ProfileMenuHostTest, SnoozeSubMenuOffersTurnOffOnlyInARange) {
   EXPECT_EQ(tags, (std::vector<long>{20, 60, 120, 240, 480, 1440}));
   EXPECT_EQ(snooze[2]->minWidth(), 100);
   EXPECT_EQ(snooze[3]->minWidth(), 0);
-  EXPECT_TRUE(menu()->chooseItemAtPathForTesting({"Available", "LN_Do_Not_Disturb_19901", "LN_Snooze_Menu_2_Hours_19901"}));
+  EXPECT_TRUE(
+      menu()->chooseItemAtPathForTesting({"Available", "LN_Do_Not_Disturb_19901", "LN_Snooze_Menu_2_Hours_19901"}));
   EXPECT_EQ(app_controls::notificationHelperCalls().back(), "settingDoNotDisturbTime 120");
 }
 
@@ -198,7 +216,8 @@ TEST_F(ProfileMenuHostTest, WorkLocationTailAndRows) {
     open();
     EXPECT_EQ(row("LN_WorkLocation_487886")->tailTitleText(), c.tail) << c.location;
   }
-  EXPECT_EQ(subRows("LN_WorkLocation_487886"), (Ids{"LN_IM_Office_367444", "LN_IM_Remote_367444", "LN_Turn_Off_19901"}));
+  EXPECT_EQ(subRows("LN_WorkLocation_487886"),
+            (Ids{"LN_IM_Office_367444", "LN_IM_Remote_367444", "LN_Turn_Off_19901"}));
   // Without a contact of my own the tail reads "Off".
   app_controls::buddyFacts().myJid.reset();
   open();
@@ -213,11 +232,11 @@ TEST_F(ProfileMenuHostTest, ProfileSubMenuPlansAndTheChatLink) {
     bool plans, chat, chatDisabled, loaded;
     Ids rows;
   };
-  for (const auto& c : {Case{false, true, false, true, {"My Profile", "-", "LN_Copy_My_Chat_Link_770244"}},
-                        Case{true, true, false, true,
-                             {"My Profile", "LN_PlansAndBilling_487886", "-", "LN_Copy_My_Chat_Link_770244"}},
-                        Case{true, false, false, true, {"My Profile", "LN_PlansAndBilling_487886"}},
-                        Case{false, true, true, true, {"My Profile"}}, Case{false, true, false, false, {"My Profile"}}}) {
+  for (const auto& c :
+       {Case{false, true, false, true, {"My Profile", "-", "LN_Copy_My_Chat_Link_770244"}},
+        Case{true, true, false, true, {"My Profile", "LN_PlansAndBilling_487886", "-", "LN_Copy_My_Chat_Link_770244"}},
+        Case{true, false, false, true, {"My Profile", "LN_PlansAndBilling_487886"}},
+        Case{false, true, true, true, {"My Profile"}}, Case{false, true, false, false, {"My Profile"}}}) {
     avatar.showPlansBilling = c.plans;
     avatar.imChatEnabled = c.chat;
     avatar.accountChatDisable = c.chatDisabled;
@@ -242,11 +261,12 @@ TEST_F(ProfileMenuHostTest, HelpSubMenuFollowsTheUserInterfaceService) {
     std::function<void()> set;
     Ids rows;
   };
-  const Ids kBase = {"About Velt Orchard", "LN_VeltSupport_703731", "LN_VeltCommunity_828197", "-",
+  const Ids kBase = {"About Velt Orchard",      "LN_VeltSupport_703731",      "LN_VeltCommunity_828197", "-",
                      "LN_ReportProblem_150701", "Run Velt Client Healthcheck"};
   for (const auto& c : std::vector<Case>{
            {"defaults", [] {}, kBase},
-           {"co-brand", [&] { f.coBrandEnabled = true; },
+           {"co-brand",
+            [&] { f.coBrandEnabled = true; },
             {"LN_About_Orchard_927573", "LN_VeltSupport_703731", "LN_VeltCommunity_828197", "-",
              "LN_ReportProblem_150701", "Run Velt Client Healthcheck"}},
            {"crewlink, Gov, survey",
@@ -265,7 +285,8 @@ TEST_F(ProfileMenuHostTest, HelpSubMenuFollowsTheUserInterfaceService) {
             },
             {"About Velt Orchard", "LN_VeltSupport_703731", "LN_VeltCommunity_828197", "-",
              "Run Velt Client Healthcheck"}},
-           {"chat not loaded", [&] { f.chatUILoaded = false; },
+           {"chat not loaded",
+            [&] { f.chatUILoaded = false; },
             {"About Velt Orchard", "LN_VeltSupport_703731", "LN_VeltCommunity_828197", "-",
              "Run Velt Client Healthcheck"}},
        }) {
@@ -291,9 +312,10 @@ TEST_F(ProfileMenuHostTest, AICreditsTailAndColour) {
     const char* tail;
     NSColor colour;
   };
-  for (const auto& c : {Case{12.9, 100, "12/100", tertiary}, Case{5, 0, "5", tertiary}, Case{-3, 100, "0/100", tertiary},
-                        Case{80, 100, "80/100", tertiary}, Case{80.5, 100, "80/100", orange},
-                        Case{100, 100, "100/100", red}, Case{120, 100, "120/100", red}}) {
+  for (const auto& c :
+       {Case{12.9, 100, "12/100", tertiary}, Case{5, 0, "5", tertiary}, Case{-3, 100, "0/100", tertiary},
+        Case{80, 100, "80/100", tertiary}, Case{80.5, 100, "80/100", orange}, Case{100, 100, "100/100", red},
+        Case{120, 100, "120/100", red}}) {
     setCredits(1, c.used, c.total);
     open();
     auto credits = row("LN_AI_Credits_1269532");
@@ -348,8 +370,7 @@ TEST_F(ProfileMenuHostTest, ChatLinkClickEndsTheBadgeWithinADay) {
     EXPECT_TRUE(choose("LN_Setting_Tab_Profile_123364/LN_Copy_My_Chat_Link_770244"));
     EXPECT_EQ(storedBadgeDate(), now.dateByAddingTimeInterval(c.expectedHours * 3600)) << c.aheadHours;
   }
-  EXPECT_EQ(app_controls::profileMenuHostCalls(),
-            (std::vector<std::string>(3, "makeMyDirectChatLinkWithCallback")));
+  EXPECT_EQ(app_controls::profileMenuHostCalls(), (std::vector<std::string>(3, "makeMyDirectChatLinkWithCallback")));
   EXPECT_EQ(actionEvents(), (std::vector<std::vector<int>>(3, {723, 329})));
 
   // A value that is not a date only logs (the build replaced it; write it again).
@@ -368,10 +389,11 @@ TEST_F(ProfileMenuHostTest, EmployeeFeedbackRowNeedsAConfiguredSuffix) {
     const char* email;
     bool shown;
   };
-  for (const auto& c : {Case{nullptr, "ada@maker.example", false}, Case{{"@maker.example"}, "ada@maker.example", true},
-                        Case{{"@other.example", "@maker.example"}, "ada@maker.example", true},
-                        Case{{"@maker.example"}, "ADA@MAKER.EXAMPLE", false},
-                        Case{{"@maker.example"}, "ada@evilmaker.example", false}, Case{{""}, "ada@maker.example", false}}) {
+  for (const auto& c :
+       {Case{nullptr, "ada@maker.example", false}, Case{{"@maker.example"}, "ada@maker.example", true},
+        Case{{"@other.example", "@maker.example"}, "ada@maker.example", true},
+        Case{{"@maker.example"}, "ADA@MAKER.EXAMPLE", false}, Case{{"@maker.example"}, "ada@evilmaker.example", false},
+        Case{{""}, "ada@maker.example", false}}) {
     if (c.suffixes.is_null())
       defaults.removeObjectForKey("EmployeeFeedbackMailSuffixes");
     else

@@ -2,8 +2,8 @@
 
 #include "App/AccountHostControls.h"
 #include "ProfileMenuTestSupport.h"
-#include "Setting/Profile/Menu/VLUpgradeView.h"
 #include "Setting/Profile/Menu/VLStatusMessageField.h"
+#include "Setting/Profile/Menu/VLUpgradeView.h"
 #include "SettingAPI/IVLSettingWindow.h"
 #include "Starling/Controls.h"
 #include "Wren/VLChatMessenger.h"
@@ -108,7 +108,8 @@ TEST_F(ProfileMenuTest, UpgradeTrackingOnlyWhenTheAccountCanUpgrade) {
 }
 
 TEST_F(ProfileMenuTest, RemainingSnoozeReadsAsMinutesAndHours) {
-  starling_controls::loadStringTable({{"%lldm", "%lld min"}, {"%lldh", "%lld hr"}, {"%lldh %lldm", "%lld hr %lld min"}});
+  starling_controls::loadStringTable(
+      {{"%lldm", "%lld min"}, {"%lldh", "%lld hr"}, {"%lldh %lldm", "%lld hr %lld min"}});
   struct Case {
     long long minutes;
     std::optional<std::string> text;

@@ -79,7 +79,8 @@ TEST_F(AccessibilityTest, FontManagerStepsOnlyAlongTheSixRates) {
   struct Case {
     long from, up, down;
   };
-  for (auto c : {Case{80, 100, 80}, Case{100, 120, 80}, Case{150, 180, 120}, Case{200, 200, 180}, Case{110, 110, 110}}) {
+  for (auto c :
+       {Case{80, 100, 80}, Case{100, 120, 80}, Case{150, 180, 120}, Case{200, 200, 180}, Case{110, 110, 110}}) {
     manager->setFontSizeRate(c.from);
     manager->increaseFontSizeRate();
     EXPECT_EQ(manager->fontSizeRate(), c.up) << c.from;

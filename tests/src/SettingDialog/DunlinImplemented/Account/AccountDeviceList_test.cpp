@@ -66,9 +66,11 @@ TEST_F(AccountDevicesTest, OlderListRowsFollowTheMessenger) {
   auto imageName = [](const std::shared_ptr<NSImage>& image) { return image ? image->name() : std::string(); };
   auto& available = availableInfo;
   const std::vector<Row> expected = {
-      {"NewUI_Device_Laptop", "Desktop", imageName(available.presenceImage()), "LN_InCurrentSession_78082", false, false},
+      {"NewUI_Device_Laptop", "Desktop", imageName(available.presenceImage()), "LN_InCurrentSession_78082", false,
+       false},
       {"NewUI_Device_Mobile", "Phone", "NewUI_Chats_Presence_Mobile", "LN_SignOut_NewIM", true, true},
-      {"NewUI_Device_Pad", "LN_Tablet_96188", imageName(away.presenceImage()), "LN_SignOutNotSupported_78082", false, false},
+      {"NewUI_Device_Pad", "LN_Tablet_96188", imageName(away.presenceImage()), "LN_SignOutNotSupported_78082", false,
+       false},
       {"NewUI_Device_PVH", "LN_PVH_172891", "NewUI_Chats_Presence_Offline", "LN_SignOut_NewIM", true, true},
       {"", "", imageName(available.presenceImage()), "LN_SignOut_NewIM", true, true},
   };
@@ -80,8 +82,8 @@ TEST_F(AccountDevicesTest, OlderListRowsFollowTheMessenger) {
     EXPECT_EQ(r->deviceType()->image()->name(), expected[i].icon);
     EXPECT_EQ(r->deviceType()->accessibilityDescription(), expected[i].type);
     EXPECT_EQ(r->statusImage()->image()->name(), expected[i].presence);
-    EXPECT_EQ(r->statusDescription()->stringValue(), i == 2 || i == 3 ? away.statusDescription()
-                                                                      : available.statusDescription());
+    EXPECT_EQ(r->statusDescription()->stringValue(),
+              i == 2 || i == 3 ? away.statusDescription() : available.statusDescription());
     EXPECT_EQ(r->actionButton()->helpString(), expected[i].help);
     EXPECT_EQ(r->actionButton()->isEnabled(), expected[i].enabled);
     EXPECT_EQ(page->tableViewShouldSelectRow(table, static_cast<std::int64_t>(i)), expected[i].selectable);
@@ -105,8 +107,9 @@ TEST_F(AccountDevicesTest, OlderListRowsFollowTheMessenger) {
 
   // Events reload without a refresh; a reload without a messenger keeps the rows.
   app_controls::setChatDevices({device("Only", "x", "rx", 1)});
-  for (auto event : {app_controls::MessengerUIEvent::InfoReady, app_controls::MessengerUIEvent::PresenceChange,
-                     app_controls::MessengerUIEvent::MultiPresenceChange, app_controls::MessengerUIEvent::DeviceSignedOut})
+  for (auto event :
+       {app_controls::MessengerUIEvent::InfoReady, app_controls::MessengerUIEvent::PresenceChange,
+        app_controls::MessengerUIEvent::MultiPresenceChange, app_controls::MessengerUIEvent::DeviceSignedOut})
     app_controls::postMessengerUIEvent(event, 1);
   EXPECT_EQ(app_controls::chatDeviceListRefreshes(), refreshes);
   EXPECT_EQ(page->arrDeviceList().size(), 1u);
@@ -127,7 +130,8 @@ TEST_F(AccountDevicesTest, OlderListSignOutAll) {
   all->performClick();
   EXPECT_EQ(app_controls::signOutAllCalls(), 1);
   EXPECT_EQ(all->isEnabled(), app_controls::ptAppFacts().signOutAllResult == 0);
-  for (auto [result, enabled] : std::vector<std::pair<std::uint32_t, bool>>{{0, false}, {1, true}, {0, false}, {7, true}}) {
+  for (auto [result, enabled] :
+       std::vector<std::pair<std::uint32_t, bool>>{{0, false}, {1, true}, {0, false}, {7, true}}) {
     app_controls::postRevokeXmppToken(result);
     EXPECT_EQ(page->btnSignOutAll()->isEnabled(), enabled) << result;
   }

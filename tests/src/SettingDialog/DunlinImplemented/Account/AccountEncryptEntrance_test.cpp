@@ -42,11 +42,11 @@ TEST_F(AccountEncryptTest, OlderModeButton) {
   EXPECT_EQ(count(*page, line), 1);
   EXPECT_EQ(button->title(), "LN_Device_Management_386882");
   EXPECT_EQ(button->colorStyle(), 1);
-  EXPECT_EQ(constraints(*page, line),
-            (std::vector<std::string>{"top = ?.bottom + 10", "leading = page.leading + 40", "trailing = page.trailing - 40",
-                                      "height = 1"}));
+  EXPECT_EQ(constraints(*page, line), (std::vector<std::string>{"top = ?.bottom + 10", "leading = page.leading + 40",
+                                                                "trailing = page.trailing - 40", "height = 1"}));
   EXPECT_EQ(vl_constraintsOf(*line)[0].secondItem.lock(), page->btnSignOutAll());
-  EXPECT_EQ(constraints(*page, button), (std::vector<std::string>{"centerY = ?.centerY", "leading = page.leading + 40"}));
+  EXPECT_EQ(constraints(*page, button),
+            (std::vector<std::string>{"centerY = ?.centerY", "leading = page.leading + 40"}));
 
   // One device: the fixed frame, no line.
   app_controls::ptAppFacts().allowMultiDeviceLogin = 0;
@@ -116,10 +116,12 @@ TEST_F(AccountEncryptTest, OpensTheDetailWindow) {
 TEST_F(AccountEncryptTest, TheRouterRegistration) {
   auto im = app_controls::imRouter();
   auto first = loadedPage();
-  EXPECT_EQ(im->singletonForProtocol<VLSettingAccountCtrlAPI>().get(), static_cast<VLSettingAccountCtrlAPI*>(first.get()));
+  EXPECT_EQ(im->singletonForProtocol<VLSettingAccountCtrlAPI>().get(),
+            static_cast<VLSettingAccountCtrlAPI*>(first.get()));
   auto second = loadedPage();
   first->cleanUp();
-  EXPECT_EQ(im->singletonForProtocol<VLSettingAccountCtrlAPI>().get(), static_cast<VLSettingAccountCtrlAPI*>(second.get()));
+  EXPECT_EQ(im->singletonForProtocol<VLSettingAccountCtrlAPI>().get(),
+            static_cast<VLSettingAccountCtrlAPI*>(second.get()));
   second->cleanUp();
   EXPECT_FALSE(im->singletonForProtocol<VLSettingAccountCtrlAPI>());
 

@@ -114,20 +114,33 @@ TEST_F(AccountEnrolmentTest, TheSevenAlerts) {
   };
   auto sntVoiceOn = [] { setFacts({{"IsVHSNTForVoiceEnabled", true}}); };
   const std::vector<Case> cases = {
-      {"LN_Create_Voice_Recording_Disclaimer_740471", [](auto& t) { t.page_->updateVoiceRecording(); },
-       "LN_Create_Voice_Recording_Disclaimer_Info_740471", {"OK", "Cancel"},
-       "LN_Create_Voice_Recording_Disclaimer_740471", 16},
-      {"LN_Delete_Voice_Recording_740471", [](auto& t) { t.page_->deletVoiceRecording(); },
-       "LN_Delete_Voice_Confirm_740471", {"LN_Delete_947084", "Cancel"}, "LN_Disable_Delete_Record_Voiceprint_631613",
+      {"LN_Create_Voice_Recording_Disclaimer_740471",
+       [](auto& t) { t.page_->updateVoiceRecording(); },
+       "LN_Create_Voice_Recording_Disclaimer_Info_740471",
+       {"OK", "Cancel"},
+       "LN_Create_Voice_Recording_Disclaimer_740471",
        16},
-      {"LN_Use_Image_740471", [](auto& t) { t.page_->showSmartRecognitionImageDisclaimer(); },
-       "LN_SR_Video_Print_Describe_740471", {"OK", "Cancel"}, "LN_Use_Image_740471", 16},
+      {"LN_Delete_Voice_Recording_740471",
+       [](auto& t) { t.page_->deletVoiceRecording(); },
+       "LN_Delete_Voice_Confirm_740471",
+       {"LN_Delete_947084", "Cancel"},
+       "LN_Disable_Delete_Record_Voiceprint_631613",
+       16},
+      {"LN_Use_Image_740471",
+       [](auto& t) { t.page_->showSmartRecognitionImageDisclaimer(); },
+       "LN_SR_Video_Print_Describe_740471",
+       {"OK", "Cancel"},
+       "LN_Use_Image_740471",
+       16},
       {"LN_Use_Voice_Recording_740471",
        [sntVoiceOn](auto& t) {
          sntVoiceOn();
          t.page_->reuseVoiceRecordingForOthers();
        },
-       "LN_Create_Voice_Recording_Disclaimer_Info_740471", {"OK", "Cancel"}, "LN_Use_Voice_Recording_740471", 16},
+       "LN_Create_Voice_Recording_Disclaimer_Info_740471",
+       {"OK", "Cancel"},
+       "LN_Use_Voice_Recording_740471",
+       16},
       {"LN_Voice_Recorded_Success_740471",
        [](auto& t) {
          setFacts({{"IsAgreedSmartRecognitionVoiceDisclaimer", true}});
@@ -138,11 +151,22 @@ TEST_F(AccountEnrolmentTest, TheSevenAlerts) {
          dialog->recordBtn()->performClick();
          t.recordingAnalysed(true);
        },
-       "LN_Voice_Recorded_Success_Info_740471", {"Close"}, "LN_Voice_Recorded_Success_740471", 14},
-      {"LN_Voice_Recorded_Success_740471", [](auto& t) { t.status(318, 5); }, "LN_Voice_Recorded_Success_Info_740471",
-       {"Close"}, "LN_Voice_Recorded_Success_740471", 16},
-      {"LN_Enrollment_Completed_740471", [](auto& t) { t.status(319, 5); }, "LN_Enable_SNT_Image_Desc_740471",
-       {"Close"}, "LN_Enrollment_Completed_740471", 16},
+       "LN_Voice_Recorded_Success_Info_740471",
+       {"Close"},
+       "LN_Voice_Recorded_Success_740471",
+       14},
+      {"LN_Voice_Recorded_Success_740471",
+       [](auto& t) { t.status(318, 5); },
+       "LN_Voice_Recorded_Success_Info_740471",
+       {"Close"},
+       "LN_Voice_Recorded_Success_740471",
+       16},
+      {"LN_Enrollment_Completed_740471",
+       [](auto& t) { t.status(319, 5); },
+       "LN_Enable_SNT_Image_Desc_740471",
+       {"Close"},
+       "LN_Enrollment_Completed_740471",
+       16},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title + std::string(" ") + c.buttons.front());
@@ -194,7 +218,8 @@ TEST_F(AccountEnrolmentTest, VoiceDisclaimerThenDialog) {
   EXPECT_EQ(dialog->view()->accessibilityLabel(), "LN_Create_Voiceprint_631613");
   EXPECT_EQ(notices(), (std::vector<std::pair<int, int>>{{101, 20}, {101, 38}, {101, 366}}));
   auto record = app_controls::trackedNoticeInteractions().back();
-  EXPECT_EQ(std::vector<int>(record.values.begin(), record.values.end()), (std::vector<int>{25, 0, 3, 101, 2, 366, 85}));
+  EXPECT_EQ(std::vector<int>(record.values.begin(), record.values.end()),
+            (std::vector<int>{25, 0, 3, 101, 2, 366, 85}));
   EXPECT_EQ(record.tail[0], 8);
   EXPECT_EQ(record.tail[1], 0);
 
@@ -238,8 +263,7 @@ TEST_F(AccountEnrolmentTest, DeletingTheVoice) {
   EXPECT_TRUE(serviceCalls().empty());
   page_->deletVoiceRecording();
   EXPECT_TRUE(press("LN_Delete_947084"));
-  EXPECT_EQ(serviceCalls(),
-            (Calls{"DeletePersonalizedAudioSignature 1 0", "DeletePersonalizedAudioSignature 0 0"}));
+  EXPECT_EQ(serviceCalls(), (Calls{"DeletePersonalizedAudioSignature 1 0", "DeletePersonalizedAudioSignature 0 0"}));
   EXPECT_EQ(app_controls::personalizedSignatureDeletions(), (std::vector<bool>{true, false}));
   EXPECT_EQ(shownTitle(), "");
 }
@@ -251,8 +275,8 @@ TEST_F(AccountEnrolmentTest, FaceImageModesAndClose) {
     bool enrolled, remove;
     const char* action;
   };
-  for (const auto& c : std::vector<Case>{{false, false, "action=enroll"}, {true, false, "action=update"},
-                                         {true, true, "action=delete"}}) {
+  for (const auto& c : std::vector<Case>{
+           {false, false, "action=enroll"}, {true, false, "action=update"}, {true, true, "action=delete"}}) {
     SCOPED_TRACE(c.action);
     setFacts({{"IsSmartRecognitionImageRegistered", c.enrolled}});
     if (c.remove)

@@ -10,9 +10,9 @@
 #include "AppKit/NSTextField.h"
 #include "Kestrel/VLPTRoundImageView.h"
 #include "Osprey/Controls.h"
+#include "SettingAPI/IVLSettingWindow.h"
 #include "SettingDialog/DunlinImplemented/Account/Devices/VLSAccountWhereSignListView.h"
 #include "SettingDialog/DunlinImplemented/Account/VLSettingAccountTab.h"
-#include "SettingAPI/IVLSettingWindow.h"
 #include "Starling/Button.h"
 #include "Starling/PVLBannerView.h"
 #include "Starling/PVLIconButton.h"
@@ -25,8 +25,8 @@
 #include "Starling/VLHelpButton.h"
 #include "Starling/VLLabel.h"
 #include "Starling/VLRouterCenter.h"
-#include "support/VeltModuleTest.h"
 #include "ps/Controls.h"
+#include "support/VeltModuleTest.h"
 #include "testing/Account/AccountPageTestApi.h"
 
 // The My Account tests: the simulated host with its main router and the

@@ -20,37 +20,41 @@ using Sets = std::map<std::string, std::vector<std::string>>;
 TEST_F(AccountPageTest, ArrangementsAsConstraintData) {
   const Sets shared = {
       {"btnUserInfoType", {"centerX = nameTextField.centerX", "top = emailTextField.bottom + 8"}},
-      {"dlpIcon", {"width = 16", "height = 16", "centerY = btnUserInfoType.centerY",
-                   "leading = btnUserInfoType.trailing + 8"}},
-      {"maskEmailButton", {"centerY = emailTextField.centerY", "leading = emailTextField.trailing + 5", "width = 24",
-                           "height = 24"}},
-      {"avatarEditButton", {"centerX = avatarImageView.centerX", "centerY = avatarImageView.centerY",
-                            "width = avatarImageView.width", "height = avatarImageView.height"}},
+      {"dlpIcon",
+       {"width = 16", "height = 16", "centerY = btnUserInfoType.centerY", "leading = btnUserInfoType.trailing + 8"}},
+      {"maskEmailButton",
+       {"centerY = emailTextField.centerY", "leading = emailTextField.trailing + 5", "width = 24", "height = 24"}},
+      {"avatarEditButton",
+       {"centerX = avatarImageView.centerX", "centerY = avatarImageView.centerY", "width = avatarImageView.width",
+        "height = avatarImageView.height"}},
   };
   const Sets multi = {
       {"avatarImageView", {"leading = page.leading + 95", "top = page.top + 40", "width = 70", "height = 70"}},
       {"nameTextField", {"top = avatarImageView.bottom + 8", "centerX = avatarImageView.centerX", "width <= 180"}},
-      {"emailTextField", {"width <= 180", "centerX = nameTextField.centerX", "height <= 68",
-                          "top = nameTextField.bottom + 8"}},
-      {"presenceImageView", {"trailing <= page.trailing - 32", "leading = nameTextField.trailing + 6", "width = 12",
-                             "height = 12", "centerY = nameTextField.centerY"}},
+      {"emailTextField",
+       {"width <= 180", "centerX = nameTextField.centerX", "height <= 68", "top = nameTextField.bottom + 8"}},
+      {"presenceImageView",
+       {"trailing <= page.trailing - 32", "leading = nameTextField.trailing + 6", "width = 12", "height = 12",
+        "centerY = nameTextField.centerY"}},
       {"viewMyProfileButton", {"width >= 256", "top = page.top + 40", "trailing = page.trailing - 40"}},
-      {"updateAccountButton", {"width >= 256", "top = viewMyProfileButton.bottom + 16",
-                               "trailing = viewMyProfileButton.trailing"}},
-      {"accountAdvanceFeatureButton", {"width >= 256", "top = updateAccountButton.bottom + 16",
-                                       "trailing = updateAccountButton.trailing"}},
+      {"updateAccountButton",
+       {"width >= 256", "top = viewMyProfileButton.bottom + 16", "trailing = viewMyProfileButton.trailing"}},
+      {"accountAdvanceFeatureButton",
+       {"width >= 256", "top = updateAccountButton.bottom + 16", "trailing = updateAccountButton.trailing"}},
   };
   const Sets single = {
-      {"nameTextField", {"centerX = page.centerX", "top = avatarImageView.bottom + 8", "leading >= page.leading + 36",
-                         "trailing <= page.trailing - 36"}},
-      {"emailTextField", {"centerX = page.centerX", "top = nameTextField.bottom + 8", "leading >= page.leading + 36",
-                          "trailing <= page.trailing - 36"}},
-      {"presenceImageView", {"leading = nameTextField.trailing + 8", "centerY = nameTextField.centerY", "width = 12",
-                             "height = 12"}},
+      {"nameTextField",
+       {"centerX = page.centerX", "top = avatarImageView.bottom + 8", "leading >= page.leading + 36",
+        "trailing <= page.trailing - 36"}},
+      {"emailTextField",
+       {"centerX = page.centerX", "top = nameTextField.bottom + 8", "leading >= page.leading + 36",
+        "trailing <= page.trailing - 36"}},
+      {"presenceImageView",
+       {"leading = nameTextField.trailing + 8", "centerY = nameTextField.centerY", "width = 12", "height = 12"}},
       {"viewMyProfileButton", {"centerX = page.centerX", "top = updateAccountButton.bottom + 16", "width >= 256"}},
       {"updateAccountButton", {"centerX = page.centerX", "top = emailTextField.bottom + 36", "width >= 256"}},
-      {"accountAdvanceFeatureButton", {"centerX = page.centerX", "top = viewMyProfileButton.bottom + 16",
-                                       "width >= 256"}},
+      {"accountAdvanceFeatureButton",
+       {"centerX = page.centerX", "top = viewMyProfileButton.bottom + 16", "width >= 256"}},
   };
   struct Case {
     bool multiLogin, smartRecognition;
@@ -134,9 +138,9 @@ TEST_F(AccountPageTest, KeyViewChainAndTheAdvancedButtonsNextStop) {
   auto next = [&](const char* name) { return nameOf(p, vl_preferNextKeyView(*view(p, name)).get()); };
   auto previous = [&](const char* name) { return nameOf(p, vl_preferPreviousKeyView(*view(p, name)).get()); };
   EXPECT_EQ(next("accountAdvanceFeatureButton"), "refreshIconButton");
-  const std::vector<std::vector<const char*>> chain = {
-      {"avatarEditButton", "maskEmailButton", "btnUserInfoType", "viewMyProfileButton", "updateAccountButton",
-       "accountAdvanceFeatureButton"}};
+  const std::vector<std::vector<const char*>> chain = {{"avatarEditButton", "maskEmailButton", "btnUserInfoType",
+                                                        "viewMyProfileButton", "updateAccountButton",
+                                                        "accountAdvanceFeatureButton"}};
   for (std::size_t i = 0; i + 1 < chain[0].size(); ++i) {
     EXPECT_EQ(next(chain[0][i]), chain[0][i + 1]);
     EXPECT_EQ(previous(chain[0][i + 1]), chain[0][i]);

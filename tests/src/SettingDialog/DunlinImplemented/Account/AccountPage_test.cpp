@@ -10,11 +10,11 @@
 #include "App/PTAppControls.h"
 #include "App/SimulatedHost.h"
 #include "App/VLChatUIInterfaceProtocol.h"
+#include "AppKit/NSClipView.h"
 #include "AppKit/NSEvent.h"
 #include "AppKit/NSImageView.h"
 #include "AppKit/NSOpenPanel.h"
 #include "AppKit/NSScrollView.h"
-#include "AppKit/NSClipView.h"
 #include "AppKit/NSTableViewDataSource.h"
 #include "AppKit/NSTableViewDelegate.h"
 #include "AppKit/NSWindow.h"
@@ -63,7 +63,9 @@ class WatchingCoachMarks : public NSObject, public VLCoachMarkProtocol {
   void registerCoachMark(const std::string&, std::int32_t, const std::string&, const std::string&,
                          std::int32_t) override {}
   void unRegisterCoachMark(const std::string&) override {}
-  void addListenReceiveCoachMarkTimerByTarget(const void*, TimerCompletion) override { notes.push_back("add " + targets()); }
+  void addListenReceiveCoachMarkTimerByTarget(const void*, TimerCompletion) override {
+    notes.push_back("add " + targets());
+  }
   void removeListenByTarget(const void*) override { notes.push_back("remove " + targets()); }
   std::vector<std::string> notes;
 

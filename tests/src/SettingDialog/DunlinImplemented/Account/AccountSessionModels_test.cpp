@@ -37,11 +37,15 @@ TEST_F(AccountDevicesTest, ModelsNormaliseTheHostsTexts) {
   EXPECT_EQ(m.location(), " ");
   EXPECT_EQ(m.deviceType(), "");
 
-  for (const auto& [type, icon] : std::vector<std::pair<std::string, std::string>>{
-           {"pc", "velt_setting_device_mac"}, {"pad", "velt_setting_device_pad"},
-           {"mobile", "velt_setting_device_phone"}, {"pvh", "velt_setting_device_pvh"},
-           {"browser", "velt_setting_device_browser"}, {"pwa", "velt_setting_device_browser"},
-           {"PC", "velt_setting_device_unknown"}, {"", "velt_setting_device_unknown"}}) {
+  for (const auto& [type, icon] :
+       std::vector<std::pair<std::string, std::string>>{{"pc", "velt_setting_device_mac"},
+                                                        {"pad", "velt_setting_device_pad"},
+                                                        {"mobile", "velt_setting_device_phone"},
+                                                        {"pvh", "velt_setting_device_pvh"},
+                                                        {"browser", "velt_setting_device_browser"},
+                                                        {"pwa", "velt_setting_device_browser"},
+                                                        {"PC", "velt_setting_device_unknown"},
+                                                        {"", "velt_setting_device_unknown"}}) {
     VLSWhereSignViewModel model;
     model.setDeviceType(type);
     ASSERT_TRUE(model.image()) << type;
@@ -76,11 +80,10 @@ TEST_F(AccountDevicesTest, CardsLayOutAndFillFromTheirModels) {
     m->setIsMSDK(msdk);
     return m;
   };
-  list->updateSignDeviceInfoWithInfos({model("A", "macOS", false, false, true, false),
-                                       model("  ", "  ", false, false, false, true),
-                                       model("C", "Linux", true, false, false, false),
-                                       model("D", "Linux", false, true, false, false),
-                                       model("E", "Linux", false, false, false, false)});
+  list->updateSignDeviceInfoWithInfos(
+      {model("A", "macOS", false, false, true, false), model("  ", "  ", false, false, false, true),
+       model("C", "Linux", true, false, false, false), model("D", "Linux", false, true, false, false),
+       model("E", "Linux", false, false, false, false)});
   std::vector<double> heights;
   for (std::int64_t r = 0; r < 5; ++r) heights.push_back(list->tableViewHeightOfRow(table, r));
   EXPECT_EQ(heights, (std::vector<double>{96, 96, 55, 76, 81}));
@@ -89,10 +92,9 @@ TEST_F(AccountDevicesTest, CardsLayOutAndFillFromTheirModels) {
   EXPECT_EQ(list->tableViewHeightOfRow(table, 0), 40);
   list->updateSignDeviceInfoWithInfos({model("D", "Linux", false, true, false, false)});
   EXPECT_EQ(list->tableViewHeightOfRow(table, 0), 61);
-  list->updateSignDeviceInfoWithInfos({model("A", "macOS", false, false, true, false),
-                                       model("  ", "  ", false, false, false, true),
-                                       model("C", "Linux", true, false, false, false),
-                                       model("D", "Linux", false, true, false, false)});
+  list->updateSignDeviceInfoWithInfos(
+      {model("A", "macOS", false, false, true, false), model("  ", "  ", false, false, false, true),
+       model("C", "Linux", true, false, false, false), model("D", "Linux", false, true, false, false)});
 
   auto cell = [&](std::int64_t row) {
     return std::dynamic_pointer_cast<VLSWhereSignCellView>(table.viewAtColumnRow(0, row, true));
@@ -129,8 +131,9 @@ TEST_F(AccountDevicesTest, TheConfirmationPanel) {
   auto alert = VLSConfirmAlert::shared();
   std::vector<std::string> ran;
   auto show = [&] {
-    alert->show({"message", "information", "Confirm", "Cancel"}, [&] { ran.push_back("confirm"); },
-                [&] { ran.push_back("cancel"); });
+    alert->show(
+        {"message", "information", "Confirm", "Cancel"}, [&] { ran.push_back("confirm"); },
+        [&] { ran.push_back("cancel"); });
   };
   show();
   auto& panel = *alert->confirmAlert();

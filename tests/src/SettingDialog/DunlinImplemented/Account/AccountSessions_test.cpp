@@ -107,7 +107,8 @@ TEST_F(AccountDevicesTest, TheNewestLoadWins) {
 TEST_F(AccountDevicesTest, SignsOutTheConfirmedSession) {
   sessionsMode(true);
   app_controls::ptAppFacts().webDomain = "example.test";
-  app_controls::setUserDeviceRecords({record("me", "pc", "Mine", "", "macOS", 1), record("p1", "mobile", "Phone", "h", "o"),
+  app_controls::setUserDeviceRecords({record("me", "pc", "Mine", "", "macOS", 1),
+                                      record("p1", "mobile", "Phone", "h", "o"),
                                       record("", "pc", "Nameless", "h", "o")});
   auto page = appearedPage();
   load(*page);
@@ -136,7 +137,8 @@ TEST_F(AccountDevicesTest, SignsOutTheConfirmedSession) {
 
   // The list reloads while the alert is open: row 1 now shows another session.
   card(*page, 1)->signOutButtonAction();
-  app_controls::setUserDeviceRecords({record("me", "pc", "Mine", "", "macOS", 1), record("p2", "pad", "Tablet", "h", "o"),
+  app_controls::setUserDeviceRecords({record("me", "pc", "Mine", "", "macOS", 1),
+                                      record("p2", "pad", "Tablet", "h", "o"),
                                       record("p1", "mobile", "Phone", "h", "o")});
   load(*page);
   ASSERT_TRUE(panel.pressButtonForTesting("LN_SignOut_NewIM"));
@@ -178,9 +180,9 @@ TEST_F(AccountDevicesTest, SignsOutOfAllAfterTheCallQueuePrompt) {
   ASSERT_TRUE(confirmAll());
   EXPECT_EQ(app_controls::signOutAllCalls(), 3);
   auto events = app_controls::tracker()->events();
-  EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const nlohmann::json& e) {
-              return e.value("settingName", 0) == 119;
-            }), 3);
+  EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                          [](const nlohmann::json& e) { return e.value("settingName", 0) == 119; }),
+            3);
   DispatchWaitForPoolIdle();
   env.runUntilIdle();
 }
@@ -202,8 +204,8 @@ TEST_F(AccountDevicesTest, ALoadFreesTheListItReplaced) {
 // Up and down walk the enabled sign-out buttons; at the ends the key passes on.
 TEST_F(AccountDevicesTest, ArrowKeysWalkTheSignOutButtons) {
   sessionsMode(true);
-  app_controls::setUserDeviceRecords({record("a", "pc", "A", "h", "o"), record("me", "pc", "Me", "h", "o", 1),
-                                      record("c", "pc", "C", "h", "o")});
+  app_controls::setUserDeviceRecords(
+      {record("a", "pc", "A", "h", "o"), record("me", "pc", "Me", "h", "o", 1), record("c", "pc", "C", "h", "o")});
   auto page = appearedPage();
   auto list = page->whereSignListView();
   EXPECT_FALSE(list->hasKeyDownMonitor());
@@ -273,7 +275,8 @@ TEST_F(AccountDevicesTest, AFocusStepMakesOnlyTheCardItLandsOn) {
 TEST_F(AccountDevicesTest, TheListsEncryptionButton) {
   auto list = VLSAccountWhereSignListView::make();
   auto scrollBottom = [&] {
-    return vl_describeConstraint(vl_constraintsOf(*list->scrollView()).back(), [](const NSView*) { return std::string("v"); });
+    return vl_describeConstraint(vl_constraintsOf(*list->scrollView()).back(),
+                                 [](const NSView*) { return std::string("v"); });
   };
   EXPECT_EQ(scrollBottom(), "bottom = v.top");
   list->refreshEncryptButton(true);

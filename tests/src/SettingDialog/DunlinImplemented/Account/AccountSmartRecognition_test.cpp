@@ -130,8 +130,8 @@ TEST_F(AccountSmartRecognitionTest, RowStatesAndBanners) {
     EXPECT_EQ(page->downloadSmartRecognitionButton()->isHidden(), !c.registered);
     auto set = constraints(*page, page->voiceBannerView());
     if (!banner.empty()) {
-      EXPECT_EQ(set.front(), c.voiceDelete ? "top = deleteVoiceButton.bottom + 8"
-                                           : "top = voiceRecognitionDescription.bottom + 8");
+      EXPECT_EQ(set.front(),
+                c.voiceDelete ? "top = deleteVoiceButton.bottom + 8" : "top = voiceRecognitionDescription.bottom + 8");
       EXPECT_EQ(set.back(), "bottom = audioRecognitionView.bottom");
     }
     if (c.voiceDelete && banner.empty()) {
@@ -187,10 +187,10 @@ TEST_F(AccountSmartRecognitionTest, ButtonsAndBannersForwardAndHoldThePageWeakly
   page->videoBannerView()->pressSecondaryForTesting();
   page->voiceBannerView()->pressPrimaryForTesting();
   page->voiceBannerView()->pressSecondaryForTesting();
-  EXPECT_EQ(page->calls, (std::vector<std::string>{"uploadVideoImage", "deletVideoImage", "updateVoiceRecording",
-                                                   "deletVoiceRecording", "showSmartRecognitionImageDisclaimer",
-                                                   "uploadVideoImage", "reuseVoiceRecordingForOthers",
-                                                   "updateVoiceRecording new"}));
+  EXPECT_EQ(page->calls,
+            (std::vector<std::string>{"uploadVideoImage", "deletVideoImage", "updateVoiceRecording",
+                                      "deletVoiceRecording", "showSmartRecognitionImageDisclaimer", "uploadVideoImage",
+                                      "reuseVoiceRecordingForOthers", "updateVoiceRecording new"}));
   EXPECT_EQ(page->voiceBannerView()->primaryActionLabel(), "LN_Use_Existing_740471");
   EXPECT_EQ(page->voiceBannerView()->preferredMaxLayoutWidth(), 492);
   auto banner = page->voiceBannerView();

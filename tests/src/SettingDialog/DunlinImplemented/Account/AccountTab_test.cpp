@@ -16,10 +16,10 @@
 #include "Kestrel/VLXProcEventBus.h"
 #include "Osprey/CoachMarkControls.h"
 #include "Plover/Controls.h"
+#include "SettingAPI/VLSettingTabInfo.h"
 #include "SettingDialog/Registry/VLSettingTabRegisterCenter.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
-#include "SettingAPI/VLSettingTabInfo.h"
 #include "Wren/VLCoachMarkDefines.h"
 
 using app_controls::PTAppSource;
@@ -95,8 +95,10 @@ TEST_F(AccountTest, FlagsBannersAndTheCoachMarkTip) {
     const char* tip;
     bool coachMark;  // with the coach-mark service saying YES
   };
-  const Facts bothBanners = {{"IsVHSNTEnrollmentForVoiceEnabled", true}, {"IsVHSNTForVoiceEnabled", true},
-                             {"IsVHSNTEnrollmentForVideoEnabled", true}, {"IsVHSNTForVideoEnabled", true}};
+  const Facts bothBanners = {{"IsVHSNTEnrollmentForVoiceEnabled", true},
+                             {"IsVHSNTForVoiceEnabled", true},
+                             {"IsVHSNTEnrollmentForVideoEnabled", true},
+                             {"IsVHSNTForVideoEnabled", true}};
   auto with = [](Facts facts, Facts more) {
     facts.insert(facts.end(), more.begin(), more.end());
     return facts;
@@ -104,17 +106,25 @@ TEST_F(AccountTest, FlagsBannersAndTheCoachMarkTip) {
   const Case cases[] = {
       {"both banners", bothBanners, true, true, "LN_Use_Exist_Voice_Image_Desc_740471", true},
       {"an enrolled voice the product family's SNT lacks",
-       {{"IsSmartRecognitionVoiceRegistered", true}, {"IsOrchardSNTEnrollmentForVoiceEnabled", true}}, true, false,
-       "LN_Use_Exit_Voice_Desc_740471", true},
-      {"an enrolled voice every SNT has", with(bothBanners, {{"IsSmartRecognitionVoiceRegistered", true},
-                                                             {"IsSmartRecognitionImageRegistered", true}}),
+       {{"IsSmartRecognitionVoiceRegistered", true}, {"IsOrchardSNTEnrollmentForVoiceEnabled", true}},
+       true,
+       false,
+       "LN_Use_Exit_Voice_Desc_740471",
+       true},
+      {"an enrolled voice every SNT has",
+       with(bothBanners, {{"IsSmartRecognitionVoiceRegistered", true}, {"IsSmartRecognitionImageRegistered", true}}),
        false, false, "", false},
-      {"no voice, an SNT voice offered but off", {{"IsVHSNTEnrollmentForVoiceEnabled", true}}, false, false,
-       "LN_Cretae_SR_Voice_Recording_740471", true},
+      {"no voice, an SNT voice offered but off",
+       {{"IsVHSNTEnrollmentForVoiceEnabled", true}},
+       false,
+       false,
+       "LN_Cretae_SR_Voice_Recording_740471",
+       true},
       {"voice not offered: no voice banner", with(bothBanners, {{"IsShowSmartRecognitionForVoiceEnabled", false}}),
        false, true, "LN_Use_Exist_Image_Desc_740471", true},
-      {"voice not offered, face enrolled", with(bothBanners, {{"IsShowSmartRecognitionForVoiceEnabled", false},
-                                                              {"IsSmartRecognitionImageRegistered", true}}),
+      {"voice not offered, face enrolled",
+       with(bothBanners,
+            {{"IsShowSmartRecognitionForVoiceEnabled", false}, {"IsSmartRecognitionImageRegistered", true}}),
        false, false, "", false},
       {"the switch off", with(bothBanners, {{"IsSmartRecognitionEnabled", false}}), true, true,
        "LN_Use_Exist_Voice_Image_Desc_740471", false},
@@ -137,7 +147,8 @@ TEST_F(AccountTest, FlagsBannersAndTheCoachMarkTip) {
 
 TEST_F(AccountTest, WithoutTheServiceContextEveryFlagIsNo) {
   smartRecognitionOn();
-  setFacts({{"IsSmartRecognitionVoiceRegistered", true}, {"IsOrchardSNTEnrollmentForVoiceEnabled", true},
+  setFacts({{"IsSmartRecognitionVoiceRegistered", true},
+            {"IsOrchardSNTEnrollmentForVoiceEnabled", true},
             {"IsAgreedSmartRecognitionVoiceDisclaimer", true}});
   ASSERT_TRUE(VLSettingAccountTab::isSmartRecognitionEnable());
   ps_controls::setInterfaceAvailable("IPSContext", false);
@@ -189,8 +200,8 @@ TEST_F(AccountTest, TheSDKHostsKey19HidesTheRowWhateverTheWebService) {
 
 TEST_F(AccountTest, TheBadgeWindowEndsWhereTheCoachMarksBegins) {
   smartRecognitionOn();
-  const std::pair<const char*, bool> versions[] = {
-      {"6.5.99", false}, {"6.6.0", true}, {"6.6.9", true}, {"6.6.10", false}, {"6.7.0", false}, {"", false}};
+  const std::pair<const char*, bool> versions[] = {{"6.5.99", false}, {"6.6.0", true},  {"6.6.9", true},
+                                                   {"6.6.10", false}, {"6.7.0", false}, {"", false}};
   for (const auto& [version, wanted] : versions) {
     SCOPED_TRACE(version);
     plover_controls::setClientVersion(version);
@@ -236,10 +247,9 @@ TEST_F(AccountTest, TheCoachMarkIsRegisteredOnlyWhileSmartRecognitionIsOn) {
   EXPECT_EQ(osprey_controls::registeredCoachMarks(),
             std::vector<std::string>{"register SmartRecognitionToast 101 6.6.10 6.7.0 1"});
   EXPECT_EQ(osprey_controls::coachMarkCalls(),
-            (std::vector<std::string>{"unregister SmartRecognitionToast",
-                                      "register SmartRecognitionToast 101 6.6.10 6.7.0 1",
-                                      "showing SmartRecognitionToast", "shown SmartRecognitionToast",
-                                      "shown SmartRecognitionToast"}));
+            (std::vector<std::string>{
+                "unregister SmartRecognitionToast", "register SmartRecognitionToast 101 6.6.10 6.7.0 1",
+                "showing SmartRecognitionToast", "shown SmartRecognitionToast", "shown SmartRecognitionToast"}));
   // The host asks through the router.
   auto mgr = VLRouterCenter::shared().singletonForProtocol<IVLSmartRecognitionMgr>();
   ASSERT_EQ(mgr.get(), static_cast<IVLSmartRecognitionMgr*>(tab.get()));
@@ -365,7 +375,8 @@ TEST_F(AccountTest, InitAndCleanUpKeepTheirOrder) {
   auto& router = VLRouterCenter::shared();
   router.registerSingletonForProtocol<VLBuddyProtocol>(buddies);
   auto tab = VLSettingAccountTab::shared();
-  EXPECT_EQ(router.singletonForProtocol<IVLSmartRecognitionMgr>().get(), static_cast<IVLSmartRecognitionMgr*>(tab.get()));
+  EXPECT_EQ(router.singletonForProtocol<IVLSmartRecognitionMgr>().get(),
+            static_cast<IVLSmartRecognitionMgr*>(tab.get()));
   tab->registerTab();
   tab->createItem();
   auto page = tab->settingItem();

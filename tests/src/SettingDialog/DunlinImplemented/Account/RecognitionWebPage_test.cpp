@@ -38,7 +38,9 @@ class RecognitionWebPageTest : public AccountTest {
     });
     window_->setAlertViewController(page_);
   }
-  static std::shared_ptr<WebView> webView() { return VLUnifyWebViewService::shareInstance()->newestWebViewForTesting(); }
+  static std::shared_ptr<WebView> webView() {
+    return VLUnifyWebViewService::shareInstance()->newestWebViewForTesting();
+  }
   NSRect slotFrame() const { return window_->alertViewWindow()->frame(); }
   static NSPoint centre(NSRect r) { return {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2}; }
   // The page on screen after loading, as the page says.
@@ -172,7 +174,8 @@ TEST_F(RecognitionWebPageTest, MessagesFromThePage) {
       {R"({"functionName": "page_loaded"})", "HTTPS://Acme.Velt.us/profile", true, "ready"},
       {R"({"functionName": "page_loaded"})", "http://acme.velt.us/profile", false, ""},
       {R"({"functionName": "action_cancel"})", "https://acme.velt.us.evil.example/x", false, ""},
-      {R"({"functionName": "resize_webview", "params": {"width": 1, "height": 1}})", "https://evil.example/", false, ""},
+      {R"({"functionName": "resize_webview", "params": {"width": 1, "height": 1}})", "https://evil.example/", false,
+       ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text + std::string(" from ") + (c.from ? c.from : "the page"));
@@ -221,8 +224,8 @@ TEST_F(RecognitionWebPageTest, ARefusedMessageIsLoggedByItsLength) {
   page_->createImageRecognition();
   const std::string message = R"({"functionName": "x\nI VeltSetting -[VLX y]:1 forged"})";
   EXPECT_EQ(webView()->deliverWebMessageForTesting(message, std::string("https://evil.example/")), false);
-  EXPECT_TRUE(env.logContains("message refused: not from the recognition page, " + std::to_string(message.size()) +
-                              " bytes"));
+  EXPECT_TRUE(
+      env.logContains("message refused: not from the recognition page, " + std::to_string(message.size()) + " bytes"));
   EXPECT_FALSE(env.logContains("forged"));
 }
 

@@ -83,7 +83,9 @@ class MeetingControllerTest : public VeltModuleTest {
   }
   static bool capture() { return VLSettingMeetingController::isHandGestureCaptureEnabledOfLocalSetting(); }
   static CMeetingSettingDataModel* model() { return CMeetingSettingDataModel::GetInstance(); }
-  static nlohmann::json storedPushToTalk() { return hotkeyUserDefaults()->objectForKey(HKStateId(kVLHotkeyPushToTalk)); }
+  static nlohmann::json storedPushToTalk() {
+    return hotkeyUserDefaults()->objectForKey(HKStateId(kVLHotkeyPushToTalk));
+  }
 
   std::shared_ptr<Components> components_ = std::make_shared<Components>();
   std::shared_ptr<Panels> panels_ = std::make_shared<Panels>();
@@ -91,10 +93,9 @@ class MeetingControllerTest : public VeltModuleTest {
 };
 
 TEST_F(MeetingControllerTest, OpeningAnotherTabIsAskedOfTheMainProcess) {
-  const std::pair<vui::any, int> cases[] = {{vui::any(1), 3},  {vui::any(2), 4},   {vui::any(3), 1},
-                                            {vui::any(7), 11}, {vui::any(11), 6},  {vui::any(14), 6},
-                                            {vui::any(0), 1},  {vui::any(15), 1},  {vui::any("7"), 1},
-                                            {vui::any(), 1}};
+  const std::pair<vui::any, int> cases[] = {{vui::any(1), 3},   {vui::any(2), 4},  {vui::any(3), 1}, {vui::any(7), 11},
+                                            {vui::any(11), 6},  {vui::any(14), 6}, {vui::any(0), 1}, {vui::any(15), 1},
+                                            {vui::any("7"), 1}, {vui::any(), 1}};
   for (const auto& [argument, tab] : cases) {
     VLXProcEventBus::toPTBus()->setRecordingPublishedForTesting(false);
     VLXProcEventBus::toPTBus()->setRecordingPublishedForTesting(true);

@@ -50,7 +50,9 @@ class FakeVapp : public VLVappPTProtocol {
     std::stable_sort(sorted.begin(), sorted.end(), [&](const json& a, const json& b) { return type(a) > type(b); });
     return sorted;
   }
-  void setAutoOpenAppInfo(const std::string& appId, std::int32_t type) override { typeWrites.emplace_back(appId, type); }
+  void setAutoOpenAppInfo(const std::string& appId, std::int32_t type) override {
+    typeWrites.emplace_back(appId, type);
+  }
   bool getKeepAppsOpenSetting() override { return keepOpen; }
   void setKeepAppsOpenSetting(bool keep) override { keepOpen = keep; }
   std::vector<std::string> getAutoOpenAppIdsInMeeting() override { return inMeeting; }

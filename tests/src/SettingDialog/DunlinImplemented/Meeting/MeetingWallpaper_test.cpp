@@ -251,7 +251,8 @@ TEST_F(MeetingWallpaperTest, OnlyDownloadedAndFailedReportsReachTheGallery) {
   EXPECT_EQ(gallery()->reportsForTesting().size(), 5u);
 
   // A model only the gallery knows is found there.
-  gallery()->updateDataItems({std::make_shared<VLTapestryWallpaperModel>(VLTapestryWallpaperModel{"local", "", "", ""})});
+  gallery()->updateDataItems(
+      {std::make_shared<VLTapestryWallpaperModel>(VLTapestryWallpaperModel{"local", "", "", ""})});
   EXPECT_EQ(tab()->wallpaperModelForID("local"), gallery()->dataItems()[0]);
 }
 

@@ -76,15 +76,19 @@ TEST_F(NotificationTabTest, EventsReachTheHelperCallingModuleAndPolicies) {
   };
   model_->messageNotificationChoice.Set(5, false);
   const std::vector<Case> cases = {
-      {216, true, {}, {}}, {222, true, {}, {}}, {223, true, {}, {}}, {227, true, {}, {}},
-      {238, true, {}, {}}, {242, true, {}, {}},
+      {216, true, {}, {}},
+      {222, true, {}, {}},
+      {223, true, {}, {}},
+      {227, true, {}, {}},
+      {238, true, {}, {}},
+      {242, true, {}, {}},
       {224, false, {"updateDNDSettingsWithEnable 0"}, {}},
       {225, {}, {"updateDNDSettingsWithEnable 1"}, {}},
       {226, {}, {"updateDNDSettingsWithEnable 1"}, {}},
       {228, 0, {}, {"setIncomingCallNotificationBlockType 1"}},
       {228, 1, {}, {"setIncomingCallNotificationBlockType 0"}},
       {228, 7, {}, {"setIncomingCallNotificationBlockType 0"}},
-      {233, true, {"settingReceiveNotifyMsgType 2"}, {}},   // a stored choice other than 0 or 1
+      {233, true, {"settingReceiveNotifyMsgType 2"}, {}},  // a stored choice other than 0 or 1
       {233, false, {"settingReceiveNotifyMsgType 2"}, {}},
       {234, 1, {"settingReceiveNotifyMsgType 1"}, {}},
       {234, 0, {"settingReceiveNotifyMsgType 0"}, {}},
@@ -108,7 +112,8 @@ TEST_F(NotificationTabTest, EventsReachTheHelperCallingModuleAndPolicies) {
   EXPECT_EQ(app_controls::notificationHelperCalls(), std::vector<std::string>{"settingReceiveNotifyMsgType 1"});
   tab_->onSettingUIEvent(nullptr);
 
-  const std::vector<std::pair<std::uint32_t, vpref::vPolicyId>> policies = {{221, 348}, {230, 696}, {231, 721}, {232, 720}};
+  const std::vector<std::pair<std::uint32_t, vpref::vPolicyId>> policies = {
+      {221, 348}, {230, 696}, {231, 721}, {232, 720}};
   for (auto [id, policy] : policies) {
     event(id, true);
     EXPECT_EQ(PolicyStore::shared().value(policy), 1) << id;
@@ -261,8 +266,8 @@ TEST_F(NotificationTabTest, FocusControlAndCounts) {
     bool available;
     int choice;
   };
-  for (const auto& c : std::vector<Case>{{false, true, 1, true, false, 0}, {true, true, 0, false, true, 1},
-                                         {true, false, 2, true, false, 1}}) {
+  for (const auto& c : std::vector<Case>{
+           {false, true, 1, true, false, 0}, {true, true, 0, false, true, 1}, {true, false, 2, true, false, 1}}) {
     app_controls::callingModuleFacts().cloudPBXEnable = c.cloudPBX;
     phone.focusControl = c.focus;
     phone.blockType = c.blockType;

@@ -37,7 +37,8 @@ class RingtoneUpdaterTest : public VeltModuleTest {
     VQBundleHelper::setApplicationBundlePath(app());
     VQBundleHelper::setApplicationSupportPath(env.tempDirectory() / "support");
     VQBundleHelper::setVeltCodeSignPublicKey(keys_.publicKeyPem);
-    writeFile(app() / "Contents/Info.plist", NSPropertyListSerialization::dataWithPropertyList({{"CFBundleVersion", "5.0"}}).value());
+    writeFile(app() / "Contents/Info.plist",
+              NSPropertyListSerialization::dataWithPropertyList({{"CFBundleVersion", "5.0"}}).value());
     VLRouterCenter::shared().registerTartget<VLSettingRingToneHelperEvent>(events_);
     helper_ = VLSettingRingToneHelper::shared();
   }
@@ -47,7 +48,8 @@ class RingtoneUpdaterTest : public VeltModuleTest {
   // A ringtone bundle of the version with a few sounds, signed unless asked not to be.
   void writeBundle(const fs::path& bundle, const std::string& version, const std::vector<std::string>& sounds,
                    bool sign = true) {
-    writeFile(bundle / "Contents/Info.plist", NSPropertyListSerialization::dataWithPropertyList({{"CFBundleVersion", version}}).value());
+    writeFile(bundle / "Contents/Info.plist",
+              NSPropertyListSerialization::dataWithPropertyList({{"CFBundleVersion", version}}).value());
     for (const auto& sound : sounds) writeFile(bundle / "Contents/Resources" / sound, "RIFF" + sound);
     if (sign) {
       ASSERT_TRUE(VLCodeSignature::signBundle(bundle, keys_.privateKeyPem));

@@ -64,9 +64,17 @@ TEST_F(RecordingTest, TheGateAsksEachTestOnlyAfterTheOneBeforePassed) {
   const Case cases[] = {
       {"bit 28 clear", kCloudRecordingFlag - 1, 1, 0, false, {"GetFeatureFlags"}},
       {"not enabled", kCloudRecordingFlag, 0, 0, false, {"GetFeatureFlags", "IsCloudRecordingEnabled"}},
-      {"storage hidden", kCloudRecordingFlag, 1, 1, false,
+      {"storage hidden",
+       kCloudRecordingFlag,
+       1,
+       1,
+       false,
        {"GetFeatureFlags", "IsCloudRecordingEnabled", "IsCloudRecordingStorageHidden"}},
-      {"open", kCloudRecordingFlag, 1, 0, true,
+      {"open",
+       kCloudRecordingFlag,
+       1,
+       0,
+       true,
        {"GetFeatureFlags", "IsCloudRecordingEnabled", "IsCloudRecordingStorageHidden", "RequestUserCloudStorage"}},
   };
   for (const auto& c : cases) {

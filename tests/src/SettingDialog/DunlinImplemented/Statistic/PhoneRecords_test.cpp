@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "App/PhoneHostControls.h"
 #include "App/IPTPhoneCallService.h"
+#include "App/PhoneHostControls.h"
 #include "SettingDialog/DunlinImplemented/Statistic/VLSettingStatisticPhoneHelper.h"
 #include "support/VeltModuleTest.h"
 
@@ -13,24 +13,12 @@ using nlohmann::json;
 
 namespace {
 json completeSummary() {
-  return {{"callID", "c1"},
-          {"localIP", "10.0.0.2"},
-          {"peerNumber", "+1 555 0100"},
-          {"sendCodecType", "OPUS"},
-          {"receiveCodecType", "G722"},
-          {"localPort", 5060},
-          {"networkDelay", 12.7},
-          {"sendPacketsCountPerSec", 50},
-          {"receivePacketsCountPerSec", 49},
-          {"sendFrequency", 16},
-          {"receiveFrequency", 48},
-          {"sendPacketLoss", 1.5},
-          {"sendPacketLossMax", 4},
-          {"receivePacketLoss", 0},
-          {"receivePacketLossMax", 0.25},
-          {"sendJitter", 3},
-          {"receiveJitter", 0},
-          {"sendBandwidth", 31.96},
+  return {{"callID", "c1"},          {"localIP", "10.0.0.2"},        {"peerNumber", "+1 555 0100"},
+          {"sendCodecType", "OPUS"}, {"receiveCodecType", "G722"},   {"localPort", 5060},
+          {"networkDelay", 12.7},    {"sendPacketsCountPerSec", 50}, {"receivePacketsCountPerSec", 49},
+          {"sendFrequency", 16},     {"receiveFrequency", 48},       {"sendPacketLoss", 1.5},
+          {"sendPacketLossMax", 4},  {"receivePacketLoss", 0},       {"receivePacketLossMax", 0.25},
+          {"sendJitter", 3},         {"receiveJitter", 0},           {"sendBandwidth", 31.96},
           {"receiveBandwidth", 0}};
 }
 
@@ -104,10 +92,16 @@ TEST_F(PhoneRecordsTest, MissingTextsShowThePlaceholder) {
 TEST_F(PhoneRecordsTest, ACallItemPrintsItsPortSignedAndAnEmptyAddressAsThePlaceholder) {
   app_controls::loadCallSummaryFixture(
       {{"phoneCalls",
-        {{"a", {{"peerNumber", "200"}, {"statistics", {{"localAddress", "10.0.0.2"}, {"localPort", -1},
-                                                        {"sendLoss", 0.0}, {"sendLossMax", 2.0},
-                                                        {"networkDelay", 40}, {"sendBandwidth", 0.0},
-                                                        {"receiveBandwidth", 64.0}}}}},
+        {{"a",
+          {{"peerNumber", "200"},
+           {"statistics",
+            {{"localAddress", "10.0.0.2"},
+             {"localPort", -1},
+             {"sendLoss", 0.0},
+             {"sendLossMax", 2.0},
+             {"networkDelay", 40},
+             {"sendBandwidth", 0.0},
+             {"receiveBandwidth", 64.0}}}}},
          {"b", {{"peerNumber", ""}, {"statistics", {{"localAddress", ""}, {"localPort", 7000}}}}},
          {"c", {{"peerNumber", "300"}}}}}});
   auto* service = app_controls::simulatedPBXCallModule()->GetCallService();

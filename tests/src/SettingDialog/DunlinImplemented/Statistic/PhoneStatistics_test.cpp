@@ -86,11 +86,10 @@ TEST_F(PhoneStatisticsTest, TheVisibilityRuleIsLoggedAndGatesTheEnabledBlock) {
     bool login, sba, feature, cloudActive, shown;
   };
   const Case cases[] = {
-      {false, false, true, true, false},  // signed out, no SBA server
-      {true, false, false, true, false},  // no SIP feature
-      {true, false, true, false, false},  // cloud PBX enabled but not active
-      {true, false, true, true, true},
-      {false, true, true, true, true},  // the SBA server stands in for signing in
+      {false, false, true, true, false},                                   // signed out, no SBA server
+      {true, false, false, true, false},                                   // no SIP feature
+      {true, false, true, false, false},                                   // cloud PBX enabled but not active
+      {true, false, true, true, true},   {false, true, true, true, true},  // the SBA server stands in for signing in
   };
   for (const auto& c : cases) {
     if (c.login)
@@ -162,9 +161,7 @@ TEST_F(PhoneStatisticsTest, BothKindsEnabledConfigureOnlyTheCloudBlockButSummari
 
 TEST_F(PhoneStatisticsTest, SurvivabilityTakesItsThreeForms) {
   enableBoth();
-  auto update = [&](json common) {
-    helper->onUpdateDiagnosticCallSessionSummary({{"common", common}});
-  };
+  auto update = [&](json common) { helper->onUpdateDiagnosticCallSessionSummary({{"common", common}}); };
   update({{"registerIP", "1.2.3.4"}, {"registerPort", "5061"}, {"nodeServerIndex", 0}, {"nodeServerIps", {"9.9.9.1"}}});
   auto& block = model().cloudPBX;
   EXPECT_EQ(block.survivabilityStatus.Get(), "LN_Setting_Statistic_Phone_Survivability_Registered_601320");
@@ -172,14 +169,18 @@ TEST_F(PhoneStatisticsTest, SurvivabilityTakesItsThreeForms) {
   EXPECT_TRUE(block.survivabilityShown.Get());
   EXPECT_EQ(block.registerAddress.Get(), "--");
 
-  update({{"registerIP", "1.2.3.4"}, {"registerPort", "5061"}, {"nodeServerIndex", -1},
+  update({{"registerIP", "1.2.3.4"},
+          {"registerPort", "5061"},
+          {"nodeServerIndex", -1},
           {"nodeServerIps", {"9.9.9.1", "9.9.9.2", "9.9.9.3"}}});
   EXPECT_EQ(block.survivabilityStatus.Get(), "LN_Setting_Statistic_Phone_Survivability_Configured_601320");
   EXPECT_EQ(block.survivabilityAddresses.Get(), "9.9.9.1\n9.9.9.2\n9.9.9.3");
   EXPECT_EQ(block.registerAddress.Get(), "1.2.3.4:5061");
 
   // An index outside the list keeps the list it had and still hides the registration.
-  update({{"registerIP", "1.2.3.4"}, {"registerPort", "5061"}, {"nodeServerIndex", 5},
+  update({{"registerIP", "1.2.3.4"},
+          {"registerPort", "5061"},
+          {"nodeServerIndex", 5},
           {"nodeServerIps", {"8.8.8.1", "8.8.8.2"}}});
   EXPECT_EQ(block.survivabilityStatus.Get(), "LN_Setting_Statistic_Phone_Survivability_Registered_601320");
   EXPECT_EQ(block.survivabilityAddresses.Get(), "9.9.9.1\n9.9.9.2\n9.9.9.3");
@@ -270,7 +271,7 @@ TEST_F(PhoneStatisticsTest, TheInterfaceCacheIsReadOnlyOnAMissAndHoldsPrimaryInt
   EXPECT_EQ(helper->getNetworkInterfaceWithIP("fe80::1"), "en1");
   EXPECT_EQ(store->queries, 4);
   EXPECT_EQ(helper->getNetworkInterfaceWithIP("10.0.0.2"), "en0");
-  EXPECT_EQ(store->queries, 4);  // cached
+  EXPECT_EQ(store->queries, 4);                                       // cached
   EXPECT_EQ(helper->getNetworkInterfaceWithIP("192.168.1.9"), "--");  // on no primary interface
   EXPECT_EQ(store->queries, 8);
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "App/PTAppControls.h"
@@ -152,7 +152,8 @@ TEST_F(StatisticControllerTest, TheReportWindowIsTrackedFirstAndNoWindowIsOffere
   ASSERT_EQ(tracker->seen.size(), 1u);
   EXPECT_EQ(tracker->seen[0], (std::vector<std::int32_t>{10, 0, 125, 8}));
   EXPECT_EQ(tracker->publishedBefore, 0u);
-  EXPECT_EQ(publishedPaths(VLXProcEventBus::toPTBus()), (std::vector<std::string>{"pt/command-hub/show-report-window"}));
+  EXPECT_EQ(publishedPaths(VLXProcEventBus::toPTBus()),
+            (std::vector<std::string>{"pt/command-hub/show-report-window"}));
   EXPECT_EQ(tracker->windowDuring, VLSettingMgr::shared()->window());
   EXPECT_NE(tracker->windowDuring, nullptr);
 
@@ -182,7 +183,8 @@ TEST_F(StatisticControllerTest, AppearingRefreshesThePageAndLeavingClosesTheRepo
   EXPECT_EQ(model().bandLimitUpdatesForTesting(), 3);
 
   controller->vlViewWillDisappear();
-  EXPECT_EQ(publishedPaths(VLXProcEventBus::toPTBus()), (std::vector<std::string>{"pt/command-hub/close-report-window"}));
+  EXPECT_EQ(publishedPaths(VLXProcEventBus::toPTBus()),
+            (std::vector<std::string>{"pt/command-hub/close-report-window"}));
 }
 
 TEST_F(StatisticControllerTest, ABandwidthChangeFromTheServiceThreadReachesTheModelOnTheMainThread) {

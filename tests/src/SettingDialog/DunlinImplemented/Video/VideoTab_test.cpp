@@ -91,10 +91,12 @@ TEST_F(VideoTabTest, SearchEntriesAreHandedOverWhileThePageExistsAndPicksComeBac
   ASSERT_EQ(root.children.size(), 9u);  // Video and Appearance, and their settings
   for (std::size_t i = 1; i < root.children.size(); ++i)
     EXPECT_LT(root.children[i - 1].identifier, root.children[i].identifier);
-  EXPECT_EQ(root.children[0], (SettingSearchData{"LN_Setting_Auto_Framing_923864 (LN_Appearance_643379)", "",
-                                                 "setting.item.6==LN_Setting_Auto_Framing_923864 (LN_Appearance_643379)",
-                                                 true,
-                                                 {}}));
+  EXPECT_EQ(root.children[0],
+            (SettingSearchData{"LN_Setting_Auto_Framing_923864 (LN_Appearance_643379)",
+                               "",
+                               "setting.item.6==LN_Setting_Auto_Framing_923864 (LN_Appearance_643379)",
+                               true,
+                               {}}));
 
   search().StartSearch("appearance");
   auto results = curlew_controls::searchResults();

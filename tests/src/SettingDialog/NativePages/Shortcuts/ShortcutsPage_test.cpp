@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "AppKit/NSEvent.h"
 #include "App/VLMessageProtocol.h"
+#include "AppKit/NSEvent.h"
 #include "Egret/Controls.h"
 #include "Foundation/NSUserDefaults.h"
 #include "Kestrel/VLHotkeyDefines.h"
@@ -67,8 +67,9 @@ TEST_F(ShortcutsPageTest, TheMeetingGroupListsItsEntriesAndTheAlwaysShowEntryOnl
 TEST_F(ShortcutsPageTest, RowsAreAtLeastFortyPointsAndGrowWithTheirWrappedName) {
   EXPECT_EQ(VLShortcutRowHeight(8), 40);
   EXPECT_EQ(VLShortcutRowHeight(8.5), 41);
-  starling_controls::loadStringTable({{"LN_Hotkey_Mute_Audio_123974", "Mute or unmute my audio in every meeting I am in"},
-                                      {"LN_Hotkey_Start_Video_123974", "Start video"}});
+  starling_controls::loadStringTable(
+      {{"LN_Hotkey_Mute_Audio_123974", "Mute or unmute my audio in every meeting I am in"},
+       {"LN_Hotkey_Start_Video_123974", "Start video"}});
   load();
   const double line = VLShortcutNameHeight("x");
   EXPECT_EQ(page->heightOfRowByItem(*outline(), nullptr), 40);

@@ -18,9 +18,13 @@ class ShortcutsRecordingTest : public ShortcutsTest {
                                         {"LN_Settings_Hotkey_Error_More_Conflict_41839", "%@ and %lld more"}});
   }
   static VLHotkeyCombo combo(const char* text) { return *VLHotkeyCombo::comboWithString(text); }
-  bool record(const std::string& id, const char* text) { return cellOf(id)->recorderNew()->recordComboForTesting(combo(text)); }
+  bool record(const std::string& id, const char* text) {
+    return cellOf(id)->recorderNew()->recordComboForTesting(combo(text));
+  }
   bool alertShown(const std::string& id) { return !cellOf(id)->imageViewNew()->isHidden(); }
-  std::string errorLine() { return page->errorFieldNew()->isHidden() ? "(hidden)" : page->errorFieldNew()->stringValue(); }
+  std::string errorLine() {
+    return page->errorFieldNew()->isHidden() ? "(hidden)" : page->errorFieldNew()->stringValue();
+  }
 };
 
 TEST_F(ShortcutsRecordingTest, EachRecorderGetsItsModifierRulesAndEditability) {
@@ -30,11 +34,16 @@ TEST_F(ShortcutsRecordingTest, EachRecorderGetsItsModifierRulesAndEditability) {
     bool allowsEmpty;
     bool editable;
   } cases[] = {
-      {kVLHotkeyPushToTalk, true, true},           {kVLHotkeyPushToBroadcast, true, true},
-      {kVLHotkeyOnOffAudio, false, true},          {kVLHotkeyCloseWindow, false, false},
-      {kVLHotkeyEnlargeChatDisplaySize, false, false}, {kVLHotkeyShrinkChatDisplaySize, false, false},
-      {kVLHotkeyResetChatDisplaySize, false, false}, {kVLHotkeySelectPreviousChat, false, false},
-      {kVLHotkeySelectNextChat, false, false},     {kVLHotkeyNewChat, false, false},
+      {kVLHotkeyPushToTalk, true, true},
+      {kVLHotkeyPushToBroadcast, true, true},
+      {kVLHotkeyOnOffAudio, false, true},
+      {kVLHotkeyCloseWindow, false, false},
+      {kVLHotkeyEnlargeChatDisplaySize, false, false},
+      {kVLHotkeyShrinkChatDisplaySize, false, false},
+      {kVLHotkeyResetChatDisplaySize, false, false},
+      {kVLHotkeySelectPreviousChat, false, false},
+      {kVLHotkeySelectNextChat, false, false},
+      {kVLHotkeyNewChat, false, false},
       {kVLHotkeyCollapseAll, false, false},
   };
   for (const auto& c : cases) {
@@ -62,10 +71,10 @@ TEST_F(ShortcutsRecordingTest, CandidatesAreDecidedByTheirKeyAndTheValidatorsCod
     bool canRecord;
     bool keepMarked;
   } cases[] = {
-      {"left", 0, false, false},        {"down", 3, false, true},        {"up", 2, false, false},
-      {"right", 0, false, false},       {"shift+left", 0, true, false},  {"shift+left", 1, false, false},
-      {"cmd+k", 0, true, false},        {"cmd+k", 2, true, false},       {"cmd+k", 3, true, true},
-      {"cmd+k", 4, true, true},         {"cmd+k", 1, false, false},      {"cmd+k", 7, false, false},
+      {"left", 0, false, false},  {"down", 3, false, true},       {"up", 2, false, false},
+      {"right", 0, false, false}, {"shift+left", 0, true, false}, {"shift+left", 1, false, false},
+      {"cmd+k", 0, true, false},  {"cmd+k", 2, true, false},      {"cmd+k", 3, true, true},
+      {"cmd+k", 4, true, true},   {"cmd+k", 1, false, false},     {"cmd+k", 7, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.combo << " code " << c.code);
@@ -155,15 +164,16 @@ TEST_F(ShortcutsRecordingTest, CloseWindowIsAlwaysAvailable) {
 }
 
 TEST_F(ShortcutsRecordingTest, GlobalBoxesShowForSupportedIdsAndWorkOnlyWithAStoredGlobalFormThatIsNotRequired) {
-  VLHotkeyConfiguration::setDefaultsForTesting({{"hotkeys",
-                                                 {{{"id", kVLHotkeyOnOffAudio}, {"combo", "cmd+shift+a"},
-                                                   {"global", "cmd+shift+a"}, {"supportsGlobal", true}},
-                                                  {{"id", kVLHotkeyOnOffVideo}, {"combo", "cmd+shift+v"},
-                                                   {"supportsGlobal", true}},
-                                                  {{"id", kVLHotkeyOnOffShare}, {"combo", "cmd+shift+s"},
-                                                   {"global", "cmd+shift+s"}, {"supportsGlobal", true},
-                                                   {"requiredGlobal", true}},
-                                                  {{"id", kVLHotkeySwitchCamera}, {"combo", "cmd+shift+n"}}}}});
+  VLHotkeyConfiguration::setDefaultsForTesting(
+      {{"hotkeys",
+        {{{"id", kVLHotkeyOnOffAudio}, {"combo", "cmd+shift+a"}, {"global", "cmd+shift+a"}, {"supportsGlobal", true}},
+         {{"id", kVLHotkeyOnOffVideo}, {"combo", "cmd+shift+v"}, {"supportsGlobal", true}},
+         {{"id", kVLHotkeyOnOffShare},
+          {"combo", "cmd+shift+s"},
+          {"global", "cmd+shift+s"},
+          {"supportsGlobal", true},
+          {"requiredGlobal", true}},
+         {{"id", kVLHotkeySwitchCamera}, {"combo", "cmd+shift+n"}}}}});
   load();
   struct Case {
     const char* id;

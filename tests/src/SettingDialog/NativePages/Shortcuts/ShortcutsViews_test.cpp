@@ -150,8 +150,8 @@ TEST_F(ShortcutsViewsTest, AReloadShowsTheRowsAgainInTheViewsTheyHad) {
   };
   std::vector<Row> before;
   for (long row = 0; row < list->numberOfRows(); ++row)
-    before.push_back({list->rowViewAtRow(row, true), list->viewAtColumn(0, row, true),
-                      list->rowViewAtRow(row, true)->frame()});
+    before.push_back(
+        {list->rowViewAtRow(row, true), list->viewAtColumn(0, row, true), list->rowViewAtRow(row, true)->frame()});
 
   page->viewDidAppear();
   ASSERT_EQ(list->numberOfRows(), static_cast<long>(before.size()));

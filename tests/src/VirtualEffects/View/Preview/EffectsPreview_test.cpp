@@ -6,15 +6,16 @@
 #include <vector>
 
 #include "App/SimulatedHost.h"
-#include "CoreGraphics/CGWarpMouseCursorPosition.h"
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSColor.h"
 #include "AppKit/NSCursor.h"
 #include "AppKit/NSScreen.h"
+#include "CoreGraphics/CGWarpMouseCursorPosition.h"
 #include "DeviceCatalogue/DeviceCatalogue.h"
 #include "Egret/Controls.h"
 #include "Foundation/NSNotificationCenter.h"
 #include "ImageIO/ImageIO.h"
+#include "PreviewFixture.h"
 #include "Starling/NSEventMonitoringCenter.h"
 #include "Starling/StarlingColor.h"
 #include "Starling/VLRouterCenter.h"
@@ -22,7 +23,6 @@
 #include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/VLVirtualEffectsCopy.h"
 #include "support/VeltModuleTest.h"
-#include "PreviewFixture.h"
 #include "testing/Effects/EffectsPreviewTestApi.h"
 
 namespace {

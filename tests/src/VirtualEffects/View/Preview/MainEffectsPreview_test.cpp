@@ -13,6 +13,7 @@
 #include "Foundation/NSNotificationCenter.h"
 #include "ImageIO/ImageIO.h"
 #include "Kestrel/VLXProcEventBus.h"
+#include "PreviewFixture.h"
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/NSEventMonitoringCenter.h"
@@ -23,7 +24,6 @@
 #include "ps/IPSVideoBkgndConfig.h"
 #include "ps/IPSVideoConfig.h"
 #include "support/VeltModuleTest.h"
-#include "PreviewFixture.h"
 #include "testing/Effects/EffectsPreviewTestApi.h"
 
 namespace {
@@ -175,14 +175,25 @@ TEST_F(MainEffectsPreviewTest, TheCameraIsFoundThroughTheRenderAndKeptOnlyWhenNa
     const char* unavailable;  // an interface the service lacks after the start
     Calls turned;             // the controller's rotation and the per-camera store
     const char* foundID;      // the id handed out, "keep" when left untouched
-    const char* label;  // read afterwards
+    const char* label;        // read afterwards
   } rows[] = {
-      {"the render's camera", true, nullptr,
-       {"ApplyRotationAction cam 1", "SetVideoCameraRotationAction \"cam\" 1"}, "cam",
+      {"the render's camera",
+       true,
+       nullptr,
+       {"ApplyRotationAction cam 1", "SetVideoCameraRotationAction \"cam\" 1"},
+       "cam",
        "LN_Rotate90_24559, current 90°"},
-      {"no camera feeds the render: scene 1's", false, nullptr, {"ApplyRotationAction usb 1"}, "",
+      {"no camera feeds the render: scene 1's",
+       false,
+       nullptr,
+       {"ApplyRotationAction usb 1"},
+       "",
        "LN_Rotate90_24559, current 90°"},
-      {"no video configuration", true, "IPSVideoConfig", {"ApplyRotationAction cam 1"}, "cam",
+      {"no video configuration",
+       true,
+       "IPSVideoConfig",
+       {"ApplyRotationAction cam 1"},
+       "cam",
        "LN_Rotate90_24559, current 90°"},
       {"no camera manager", true, "IPSVideoDeviceMgr", {}, "keep", "LN_Rotate90_24559"},
   };

@@ -9,6 +9,7 @@
 #include "Egret/Controls.h"
 #include "Egret/VLConfSession.h"
 #include "Helper/VLVideoEventProtocol.h"
+#include "PreviewFixture.h"
 #include "SettingsServiceClient/VLPSRender.h"
 #include "SettingsServiceClient/VLPSSceneContext.h"
 #include "SettingsServiceClient/VLPSVideoMgr.h"
@@ -16,7 +17,6 @@
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/View/Preview/VLVideoPreviewController.h"
 #include "support/VeltModuleTest.h"
-#include "PreviewFixture.h"
 
 namespace {
 using Calls = std::vector<std::string>;
@@ -42,7 +42,8 @@ class PreviewCopyTest : public VeltModuleTest {
     Copy::setUp();
   }
   void post(void (VLVideoEventProtocol::*event)()) {
-    VLRouterCenter::shared().posterForProtocol<VLVideoEventProtocol>().post([&](VLVideoEventProtocol& t) { (t.*event)(); });
+    VLRouterCenter::shared().posterForProtocol<VLVideoEventProtocol>().post(
+        [&](VLVideoEventProtocol& t) { (t.*event)(); });
   }
   PreviewWindow<CountingPreview<typename Copy::Controller>> host;
 };
@@ -177,8 +178,8 @@ TEST_F(MeetingPreviewTest, ARefusedStartIsStoppedAndRedrawnIdle) {
   EXPECT_FALSE(c.previewing());
   EXPECT_TRUE(env.logContains("StartPreviewDevice failed"));
   auto name = egret_controls::viewName(view);
-  EXPECT_EQ(MeetingPreviewCopy::calls(),
-            (Calls{"StartPreviewDevice " + name + " 1 0 in session 1", "StopPreviewDevice " + name + " 0 1 1 in session 1"}));
+  EXPECT_EQ(MeetingPreviewCopy::calls(), (Calls{"StartPreviewDevice " + name + " 1 0 in session 1",
+                                                "StopPreviewDevice " + name + " 0 1 1 in session 1"}));
   EXPECT_EQ(host.controller->previewingAtUpdate, std::vector<bool>{false});
   EXPECT_TRUE(egret_controls::previewViews().empty());
 }
