@@ -7,6 +7,7 @@ scripts/deps.sh
 scripts/check-main-thread.sh
 scripts/check-layers.sh
 scripts/check-backends.sh
+scripts/check-format.sh
 jobs=${VELT_JOBS:-$(nproc)}
 started=$SECONDS
 phase_started=$SECONDS
