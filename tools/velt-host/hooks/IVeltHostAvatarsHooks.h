@@ -11,13 +11,11 @@
 
 #include "VeltHostHooks.h"
 #include "testing/Avatar/AvatarRecords.h"
+#include "testing/Effects/AvatarTilesRecords.h"
 #include "testing/Result.h"
 
 // kind none|create|animal|cartoon|realistic|banner (? for another).
-struct VeltHostAvatarTile {
-  std::string kind, name;
-  bool selected = false, effective = false, lastUsed = false, dataReady = false, downloading = false, disabled = false;
-  std::string tip;
+struct VeltHostAvatarTile : velt_testing::AvatarTileState {
   bool editable = false;
 };
 

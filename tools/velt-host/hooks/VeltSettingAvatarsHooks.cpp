@@ -32,9 +32,10 @@ VeltHostAvatars describe(VLVirtualEffectsPage& page, Section& section) {
   out.signInTile = showsSignInTile(page);
   for (const auto& item : section.dataSource()) {
     auto kind = item->itemType();
-    out.tiles.push_back({kind >= 0 && kind < 6 ? kKinds[kind] : "?", item->name(), item->isSelected(),
-                         item->isEffective(), item->showIcon(), item->dataReady(), item->showDownload(),
-                         item->showDisable(), item->disableTip(), item->canEdit()});
+    out.tiles.push_back(
+        {{kind >= 0 && kind < 6 ? kKinds[kind] : "?", item->name(), item->isSelected(), item->isEffective(),
+          item->showIcon(), item->dataReady(), item->showDownload(), item->showDisable(), item->disableTip()},
+         item->canEdit()});
   }
   if (!section.animalAvatarEnable()) out.keepForAllMeetings = section.get3DAvatarSettingPersist();
   if (const auto& editor = section.humanAvatarMgrIfAny(); editor && editor->isHumanAvatarWindowShowing()) {
