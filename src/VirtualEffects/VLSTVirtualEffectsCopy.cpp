@@ -1,4 +1,6 @@
 #include "VirtualEffects/VLSTVirtualEffectsCopy.h"
+#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVideoFilterModel.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsViewController.h"
 
 #include "Avatar/Editor/VLHumanAvatarEditorBackend.h"
 #include "Avatar/Editor/VLSTHumanAvatarEditorCopy.h"
@@ -6,10 +8,10 @@
 #include "VirtualEffects/Model/VLSTVEServiceBackend.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionAnimalAvatarViewModel.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionHumanAvatarViewModel.h"
-#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemAvatarModel.h"
-#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVBModel.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionVideoFilterViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
+#include "VirtualEffects/Model/VLVirtualEffectsAvatarModel.h"
+#include "VirtualEffects/Model/VLVirtualEffectsVBModel.h"
 #include "ps/PSTypes.h"
 
 VLVirtualEffectsBackend& VLSTVirtualEffectsCopy::backend() {
@@ -48,4 +50,16 @@ template class VLVirtualEffectsVBViewModel<VLSTVirtualEffectsCopy>;
 template class VLVirtualEffectsVBModel<VLSTVirtualEffectsCopy>;
 template class VLVirtualEffectsFilterSection<VLSTVirtualEffectsCopy>;
 template class VLVirtualEffectsFilterTile<VLSTVirtualEffectsCopy>;
-template class VLVirtualEffectsVideoPreviewCore<VLSTVideoPreviewBackend>;
+template class VLVirtualEffectsFilterModel<VLSTVirtualEffectsCopy>;
+template class VLVirtualEffectsVBSection<VLSTVirtualEffectsCollectionViewModel>;
+template class VLVirtualEffectsCollectionViewModelBase<IVLSTVirtualEffectsMgr>;
+template class VLVirtualEffectsStudioEffectsHeadViewModel<VLSTVirtualEffectsCopy>;
+template class VLVirtualEffectsVBCategorySectionViewModel<VLSTVirtualEffectsCollectionViewModel>;
+template class VLVirtualEffectsStudioEffectsFooterViewModel<VLSTVirtualEffectsCopy>;
+template class VLVirtualEffectsSingleAvatarTileSection<VLSTVirtualEffectsCopy>;
+template class VLVirtualEffectsUnloginAvatarViewModel<VLSTVirtualEffectsCopy>;
+template class VLVirtualEffectsVBWebSettingViewModel<VLSTVirtualEffectsCopy>;
+template class VLVirtualEffectsVideoSettingViewModel<VLSTVirtualEffectsCopy>;
+template class VLVirtualEffectsAppearanceViewModel<VLSTVirtualEffectsCopy>;
+template class VLVirtualEffectsPageSections<VLSTPageSections>;
+template class VLVirtualEffectsSectionedPage<VLSTVirtualEffectsCopy>;

@@ -1,4 +1,6 @@
 #include "VirtualEffects/VLVirtualEffectsCopy.h"
+#include "VirtualEffects/Model/VLVECollectionItemVideoFilterModel.h"
+#include "VirtualEffects/View/VLVirtualEffectsViewController.h"
 
 #include "Avatar/Editor/VLHumanAvatarEditorBackend.h"
 #include "Avatar/Editor/VLHumanAvatarEditorCopy.h"
@@ -6,10 +8,10 @@
 #include "VirtualEffects/Common/VLVEConferenceBackend.h"
 #include "VirtualEffects/Model/VLVECollectionAnimalAvatarViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionHumanAvatarViewModel.h"
-#include "VirtualEffects/Model/VLVECollectionItemAvatarModel.h"
-#include "VirtualEffects/Model/VLVECollectionItemVBModel.h"
 #include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionVideoFilterViewModel.h"
+#include "VirtualEffects/Model/VLVirtualEffectsAvatarModel.h"
+#include "VirtualEffects/Model/VLVirtualEffectsVBModel.h"
 
 VLVirtualEffectsBackend& VLVirtualEffectsCopy::backend() {
   static auto* backend = new VLVEConferenceBackend;
@@ -48,4 +50,16 @@ template class VLVirtualEffectsVBViewModel<VLVirtualEffectsCopy>;
 template class VLVirtualEffectsVBModel<VLVirtualEffectsCopy>;
 template class VLVirtualEffectsFilterSection<VLVirtualEffectsCopy>;
 template class VLVirtualEffectsFilterTile<VLVirtualEffectsCopy>;
-template class VLVirtualEffectsVideoPreviewCore<VLVEVideoPreviewBackend>;
+template class VLVirtualEffectsFilterModel<VLVirtualEffectsCopy>;
+template class VLVirtualEffectsVBSection<VLVECollectionViewModel>;
+template class VLVirtualEffectsCollectionViewModelBase<IVLVirtualEffectsMgr>;
+template class VLVirtualEffectsStudioEffectsHeadViewModel<VLVirtualEffectsCopy>;
+template class VLVirtualEffectsVBCategorySectionViewModel<VLVECollectionViewModel>;
+template class VLVirtualEffectsStudioEffectsFooterViewModel<VLVirtualEffectsCopy>;
+template class VLVirtualEffectsSingleAvatarTileSection<VLVirtualEffectsCopy>;
+template class VLVirtualEffectsUnloginAvatarViewModel<VLVirtualEffectsCopy>;
+template class VLVirtualEffectsVBWebSettingViewModel<VLVirtualEffectsCopy>;
+template class VLVirtualEffectsVideoSettingViewModel<VLVirtualEffectsCopy>;
+template class VLVirtualEffectsAppearanceViewModel<VLVirtualEffectsCopy>;
+template class VLVirtualEffectsPageSections<VLVEPageSections>;
+template class VLVirtualEffectsSectionedPage<VLVirtualEffectsCopy>;

@@ -43,7 +43,7 @@
 #include "VirtualEffects/Common/VLVEAppearanceSettings.h"
 #include "VirtualEffects/Common/VLVEVideoSettingItem.h"
 #include "VirtualEffects/Common/VLVirtualEffectsCollectionViewItem.h"
-#include "VirtualEffects/View/Preview/VLVideoPreviewController.h"
+#include "VirtualEffects/View/Preview/VLVEVideoPreviewCopy.h"
 
 // The meeting process's realistic-avatar classes: the meeting's facade, the
 // host's events and records, the meeting's effects manager and preview.

@@ -10,7 +10,7 @@
 #include "Avatar/VLSTRealisticAvatarHelper.h"
 #include "Helper/VLSTRealisticAvatarProtocol.h"
 #include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
-#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemAvatarModel.h"
+#include "VirtualEffects/Model/VLVirtualEffectsAvatarModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsHumanAvatarSection.h"
 #include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 

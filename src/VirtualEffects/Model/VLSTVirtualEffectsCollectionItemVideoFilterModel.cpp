@@ -8,5 +8,3 @@ VLSTVirtualEffectsCollectionItemVideoFilterModel::initWithFaceMakeupItem(const v
   model->fill(item.type, item.index, item.thumbPath.str(), item.name.str());
   return model;
 }
-
-template class VLVirtualEffectsFilterModel<VLSTVirtualEffectsCopy>;

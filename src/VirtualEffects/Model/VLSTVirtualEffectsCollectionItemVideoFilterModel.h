@@ -8,7 +8,7 @@
 #include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 #include "ps/PSTypes.h"
 
-// Made once, in VLSTVirtualEffectsCollectionItemVideoFilterModel.cpp.
+// Made once, in VLSTVirtualEffectsCopy.cpp.
 extern template class VLVirtualEffectsFilterModel<VLSTVirtualEffectsCopy>;
 
 // The main process's filter tile, over the settings service's filter

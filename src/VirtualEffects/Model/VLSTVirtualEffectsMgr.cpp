@@ -7,7 +7,7 @@
 #include "SettingAPI/IVLSettingWindow.h"
 #include "SettingAPI/VLSettingPageNumbers.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVBModel.h"
+#include "VirtualEffects/Model/VLVirtualEffectsVBModel.h"
 #include "VirtualEffects/VLSTVirtualEffectsCopy.h"
 #include "VirtualEffects/View/VLSTVirtualEffectsViewController.h"
 

@@ -10,7 +10,7 @@
 #include "Avatar/VLRealisticAvatarHelper.h"
 #include "Egret/VLRealisticAvatarProtocol.h"
 #include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
-#include "VirtualEffects/Model/VLVECollectionItemAvatarModel.h"
+#include "VirtualEffects/Model/VLVirtualEffectsAvatarModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsHumanAvatarSection.h"
 #include "VirtualEffects/VLVirtualEffectsCopy.h"
 

@@ -10,5 +10,3 @@ std::shared_ptr<VLVECollectionItemVideoFilterModel> VLVECollectionItemVideoFilte
   model->fill(item.type, item.index, item.thumbPath.str(), item.name.str());
   return model;
 }
-
-template class VLVirtualEffectsFilterModel<VLVirtualEffectsCopy>;

@@ -7,7 +7,7 @@
 #include "VirtualEffects/Model/VLVirtualEffectsFilterModel.h"
 #include "VirtualEffects/VLVirtualEffectsCopy.h"
 
-// Made once, in VLVECollectionItemVideoFilterModel.cpp.
+// Made once, in VLVirtualEffectsCopy.cpp.
 extern template class VLVirtualEffectsFilterModel<VLVirtualEffectsCopy>;
 
 // The meeting process's filter tile, over the conference video API's

@@ -12,14 +12,23 @@
 #include "AppKit/NSFont.h"
 #include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSImage.h"
+#include "Avatar/VLRealisticAvatarHelper.h"
+#include "Avatar/VLSTRealisticAvatarHelper.h"
 #include "Base/VLSettingHelper.h"
+#include "Egret/BskVideoEffects.h"
 #include "Foundation/NSFileManager.h"
 #include "Helper/VLTextPlaceholder.h"
 #include "Starling/VLHexColor.h"
 #include "Starling/VLRouterCenter.h"
 #include "Starling/VLTypography.h"
 #include "Starling/VLUtil.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
+#include "VirtualEffects/Common/VLVirtualEffectsItemModelBase.h"
+#include "VirtualEffects/VLSTVirtualEffectsCopy.h"
+#include "VirtualEffects/VLVirtualEffectsCopy.h"
+#include "ps/PSTypes.h"
 
 // Avatar tile kinds.
 enum VLVEAvatarItemType : std::int64_t {
@@ -227,3 +236,11 @@ class VLVirtualEffectsAvatarModel : public Copy::ItemModel {
   std::string thumbPath_;
   mutable std::shared_ptr<NSImage> icon_;
 };
+
+// Made once, in the packs' .cpp.
+extern template class VLVirtualEffectsAvatarModel<VLVirtualEffectsCopy>;
+extern template class VLVirtualEffectsAvatarModel<VLSTVirtualEffectsCopy>;
+
+// The copies' avatar tile models.
+using VLVECollectionItemAvatarModel = VLVirtualEffectsAvatarModel<VLVirtualEffectsCopy>;
+using VLSTVirtualEffectsCollectionItemAvatarModel = VLVirtualEffectsAvatarModel<VLSTVirtualEffectsCopy>;

@@ -52,7 +52,7 @@ class VLVirtualEffectsCollectionViewModelBase : public NSObject, public VLVirtua
 };
 
 // The meeting process's section base.
-// Made once, in VLVirtualEffectsViewController.cpp and VLSTVirtualEffectsViewController.cpp.
+// Made once, in the packs' .cpp.
 extern template class VLVirtualEffectsCollectionViewModelBase<IVLVirtualEffectsMgr>;
 extern template class VLVirtualEffectsCollectionViewModelBase<IVLSTVirtualEffectsMgr>;
 

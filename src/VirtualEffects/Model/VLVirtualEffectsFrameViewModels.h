@@ -89,7 +89,7 @@ class VLVirtualEffectsAppearanceViewModel : public Copy::SectionBase {
   }
 };
 
-// Made once, in VLVirtualEffectsViewController.cpp and VLSTVirtualEffectsViewController.cpp.
+// Made once, in the packs' .cpp.
 extern template class VLVirtualEffectsVideoSettingViewModel<VLVirtualEffectsCopy>;
 extern template class VLVirtualEffectsVideoSettingViewModel<VLSTVirtualEffectsCopy>;
 extern template class VLVirtualEffectsAppearanceViewModel<VLVirtualEffectsCopy>;

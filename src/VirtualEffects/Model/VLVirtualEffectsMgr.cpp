@@ -7,7 +7,7 @@
 #include "Kestrel/VLXProcEventBus.h"
 #include "SettingAPI/VLSettingPageNumbers.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/Model/VLVECollectionItemVBModel.h"
+#include "VirtualEffects/Model/VLVirtualEffectsVBModel.h"
 #include "VirtualEffects/VLVirtualEffectsCopy.h"
 #include "VirtualEffects/View/VLVirtualEffectsViewController.h"
 

@@ -50,7 +50,7 @@ class VLVirtualEffectsStudioEffectsFooterViewModel : public Copy::SectionBase {
   }
 };
 
-// Made once, in VLVirtualEffectsViewController.cpp and VLSTVirtualEffectsViewController.cpp.
+// Made once, in the packs' .cpp.
 extern template class VLVirtualEffectsStudioEffectsFooterViewModel<VLVirtualEffectsCopy>;
 extern template class VLVirtualEffectsStudioEffectsFooterViewModel<VLSTVirtualEffectsCopy>;
 

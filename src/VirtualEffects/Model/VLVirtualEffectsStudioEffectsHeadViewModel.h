@@ -43,7 +43,7 @@ class VLVirtualEffectsStudioEffectsHeadViewModel : public Copy::SectionBase {
   }
 };
 
-// Made once, in VLVirtualEffectsViewController.cpp and VLSTVirtualEffectsViewController.cpp.
+// Made once, in the packs' .cpp.
 extern template class VLVirtualEffectsStudioEffectsHeadViewModel<VLVirtualEffectsCopy>;
 extern template class VLVirtualEffectsStudioEffectsHeadViewModel<VLSTVirtualEffectsCopy>;
 

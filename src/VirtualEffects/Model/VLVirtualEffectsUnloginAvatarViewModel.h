@@ -82,7 +82,7 @@ class VLVirtualEffectsUnloginAvatarViewModel : public VLVirtualEffectsSingleAvat
   double tileHeight() const override { return kTileHeight; }
 };
 
-// Made once, in VLVirtualEffectsViewController.cpp and VLSTVirtualEffectsViewController.cpp.
+// Made once, in the packs' .cpp.
 extern template class VLVirtualEffectsSingleAvatarTileSection<VLVirtualEffectsCopy>;
 extern template class VLVirtualEffectsSingleAvatarTileSection<VLSTVirtualEffectsCopy>;
 extern template class VLVirtualEffectsUnloginAvatarViewModel<VLVirtualEffectsCopy>;

@@ -52,7 +52,7 @@ class VLVirtualEffectsVBCategorySectionViewModel : public VLVirtualEffectsVBSect
   std::vector<ItemModel> items_;
 };
 
-// Made once, in VLVirtualEffectsViewController.cpp and VLSTVirtualEffectsViewController.cpp.
+// Made once, in the packs' .cpp.
 extern template class VLVirtualEffectsVBSection<VLVECollectionViewModel>;
 extern template class VLVirtualEffectsVBSection<VLSTVirtualEffectsCollectionViewModel>;
 extern template class VLVirtualEffectsVBCategorySectionViewModel<VLVECollectionViewModel>;

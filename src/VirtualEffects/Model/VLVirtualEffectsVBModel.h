@@ -28,9 +28,14 @@
 #include "Starling/VLTextAttributes.h"
 #include "Starling/VLTypography.h"
 #include "Starling/VLUtil.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
+#include "VirtualEffects/Common/VLVirtualEffectsItemModelBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsHelpLinks.h"
 #include "VirtualEffects/Model/VLVirtualEffectsVBTile.h"
+#include "VirtualEffects/VLSTVirtualEffectsCopy.h"
+#include "VirtualEffects/VLVirtualEffectsCopy.h"
 
 // Tile kinds of the Backgrounds grid.
 enum VLVBItemType : std::int64_t {
@@ -424,3 +429,11 @@ class VLVirtualEffectsVBModel : public Copy::ItemModel, public VLVirtualEffectsV
   std::vector<IconCompletion> iconFetchCompletions_;
   mutable std::shared_ptr<NSImage> icon_;
 };
+
+// Made once, in the packs' .cpp.
+extern template class VLVirtualEffectsVBModel<VLVirtualEffectsCopy>;
+extern template class VLVirtualEffectsVBModel<VLSTVirtualEffectsCopy>;
+
+// The copies' background tile models.
+using VLVECollectionItemVBModel = VLVirtualEffectsVBModel<VLVirtualEffectsCopy>;
+using VLSTVirtualEffectsCollectionItemVBModel = VLVirtualEffectsVBModel<VLSTVirtualEffectsCopy>;

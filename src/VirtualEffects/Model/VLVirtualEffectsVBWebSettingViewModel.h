@@ -70,7 +70,7 @@ class VLVirtualEffectsVBWebSettingViewModel : public Copy::SectionBase {
   }
 };
 
-// Made once, in VLVirtualEffectsViewController.cpp and VLSTVirtualEffectsViewController.cpp.
+// Made once, in the packs' .cpp.
 extern template class VLVirtualEffectsVBWebSettingViewModel<VLVirtualEffectsCopy>;
 extern template class VLVirtualEffectsVBWebSettingViewModel<VLSTVirtualEffectsCopy>;
 

@@ -22,16 +22,6 @@ void VLSTPageSections::clearGreenScreenQuestion() {
 std::string VLSTPageSections::filterLearnMoreURL() { return VLVirtualEffectsHelpLinks::videoFiltersURL(); }
 
 // The copy's sections, made once here (their headers declare them extern).
-template class VLVirtualEffectsVBSection<VLSTVirtualEffectsCollectionViewModel>;
-template class VLVirtualEffectsCollectionViewModelBase<IVLSTVirtualEffectsMgr>;
-template class VLVirtualEffectsStudioEffectsHeadViewModel<VLSTVirtualEffectsCopy>;
-template class VLVirtualEffectsVBCategorySectionViewModel<VLSTVirtualEffectsCollectionViewModel>;
-template class VLVirtualEffectsStudioEffectsFooterViewModel<VLSTVirtualEffectsCopy>;
-template class VLVirtualEffectsSingleAvatarTileSection<VLSTVirtualEffectsCopy>;
-template class VLVirtualEffectsUnloginAvatarViewModel<VLSTVirtualEffectsCopy>;
-template class VLVirtualEffectsVBWebSettingViewModel<VLSTVirtualEffectsCopy>;
-template class VLVirtualEffectsVideoSettingViewModel<VLSTVirtualEffectsCopy>;
-template class VLVirtualEffectsAppearanceViewModel<VLSTVirtualEffectsCopy>;
 template class VLStudioEffectItemModel<VLSTStudioEffectsCopy>;
 template class VLStudioEffectColorItemModel<VLSTStudioEffectsCopy>;
 template class VLStudioEffectStyleSection<VLSTStudioEffectsCopy, VLStudioEffect::Eyebrows>;
@@ -40,5 +30,3 @@ template class VLStudioEffectColorSection<VLSTStudioEffectsCopy, VLStudioEffect:
 template class VLStudioEffectColorSection<VLSTStudioEffectsCopy, VLStudioEffect::Moustache>;
 template class VLStudioEffectLipSection<VLSTStudioEffectsCopy>;
 template class VLStudioEffectsGroup<VLSTStudioEffectsRows>;
-template class VLVirtualEffectsPageSections<VLSTPageSections>;
-template class VLVirtualEffectsSectionedPage<VLSTVirtualEffectsCopy>;

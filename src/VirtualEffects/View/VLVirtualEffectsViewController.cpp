@@ -22,16 +22,6 @@ void VLVEPageSections::clearGreenScreenQuestion() {
 std::string VLVEPageSections::filterLearnMoreURL() { return VLVirtualEffectsHelpLinks::backgroundEffectsURL(); }
 
 // The copy's sections, made once here (their headers declare them extern).
-template class VLVirtualEffectsVBSection<VLVECollectionViewModel>;
-template class VLVirtualEffectsCollectionViewModelBase<IVLVirtualEffectsMgr>;
-template class VLVirtualEffectsStudioEffectsHeadViewModel<VLVirtualEffectsCopy>;
-template class VLVirtualEffectsVBCategorySectionViewModel<VLVECollectionViewModel>;
-template class VLVirtualEffectsStudioEffectsFooterViewModel<VLVirtualEffectsCopy>;
-template class VLVirtualEffectsSingleAvatarTileSection<VLVirtualEffectsCopy>;
-template class VLVirtualEffectsUnloginAvatarViewModel<VLVirtualEffectsCopy>;
-template class VLVirtualEffectsVBWebSettingViewModel<VLVirtualEffectsCopy>;
-template class VLVirtualEffectsVideoSettingViewModel<VLVirtualEffectsCopy>;
-template class VLVirtualEffectsAppearanceViewModel<VLVirtualEffectsCopy>;
 template class VLStudioEffectItemModel<VLVEStudioEffectsCopy>;
 template class VLStudioEffectColorItemModel<VLVEStudioEffectsCopy>;
 template class VLStudioEffectStyleSection<VLVEStudioEffectsCopy, VLStudioEffect::Eyebrows>;
@@ -40,5 +30,3 @@ template class VLStudioEffectColorSection<VLVEStudioEffectsCopy, VLStudioEffect:
 template class VLStudioEffectColorSection<VLVEStudioEffectsCopy, VLStudioEffect::Moustache>;
 template class VLStudioEffectLipSection<VLVEStudioEffectsCopy>;
 template class VLStudioEffectsGroup<VLVEStudioEffectsRows>;
-template class VLVirtualEffectsPageSections<VLVEPageSections>;
-template class VLVirtualEffectsSectionedPage<VLVirtualEffectsCopy>;

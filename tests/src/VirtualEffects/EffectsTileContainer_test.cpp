@@ -12,7 +12,7 @@
 #include "Starling/VLHexColor.h"
 #include "VirtualEffects/Common/VLSTVirtualEffectsCollectionViewItem.h"
 #include "VirtualEffects/Common/VLVECollectionViewContainerView.h"
-#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVBModel.h"
+#include "VirtualEffects/Model/VLVirtualEffectsVBModel.h"
 #include "VirtualEffects/View/VLVirtualEffectsCollectionViewVBItem.h"
 
 namespace {

@@ -2,8 +2,6 @@
 
 #include "Dispatch/Dispatch.h"
 
-template class VLVideoPreviewControllerCore<VLSTVideoPreviewBackend>;
-
 namespace {
 constexpr int kCameraShown = 1;
 constexpr int kNoCamera = 0;

@@ -6,6 +6,7 @@
 #include "VirtualEffects/View/Preview/VLSTVideoPreviewBackend.h"
 #include "VirtualEffects/View/Preview/VLVideoPreviewControllerCore.h"
 
+// Made once, in VLSTVideoPreviewCopy.cpp.
 extern template class VLVideoPreviewControllerCore<VLSTVideoPreviewBackend>;
 
 // The main process's camera preview, drawn by the settings service's

@@ -14,7 +14,7 @@
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "VirtualEffects/View/Preview/VLSTVideoPreviewController.h"
-#include "VirtualEffects/View/Preview/VLVideoPreviewController.h"
+#include "VirtualEffects/View/Preview/VLVEVideoPreviewCopy.h"
 #include "ps/Controls.h"
 #include "ps/IPSRenderMgr.h"
 #include "src/VirtualEffects/EffectsFixture.h"

@@ -15,7 +15,7 @@
 #include "SettingsServiceClient/VLPSVideoMgr.h"
 #include "SettingsServiceClient/VLPSVideoStatusProtocol.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/View/Preview/VLVideoPreviewController.h"
+#include "VirtualEffects/View/Preview/VLVEVideoPreviewCopy.h"
 #include "support/VeltModuleTest.h"
 
 namespace {

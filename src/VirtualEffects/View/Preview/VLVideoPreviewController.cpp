@@ -1,3 +1,0 @@
-#include "VirtualEffects/View/Preview/VLVideoPreviewController.h"
-
-template class VLVideoPreviewControllerCore<VLVEVideoPreviewBackend>;
