@@ -2,6 +2,7 @@
 
 #include "Avatar/Editor/VLHumanAvatarEditorBackend.h"
 #include "Avatar/Editor/VLSTHumanAvatarEditorCopy.h"
+#include "Avatar/Realistic/VLSTRealisticAvatarCopy.h"
 #include "Foundation/NSString.h"
 #include "VirtualEffects/Model/VLSTVEServiceBackend.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionAnimalAvatarViewModel.h"
@@ -10,12 +11,16 @@
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVBModel.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionVideoFilterViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
+#include "VirtualEffects/View/VLVirtualEffectsFrameTiles.h"
 #include "ps/PSTypes.h"
 
 VLVirtualEffectsBackend& VLSTVirtualEffectsCopy::backend() {
   static auto* backend = new VLSTVEServiceBackend;
   return *backend;
 }
+
+// The realistic-avatar panel shows this copy's camera appearance.
+VLVirtualEffectsBackend& VLSTRealisticAvatarCopy::effectsBackend() { return VLSTVirtualEffectsCopy::backend(); }
 
 VLVEAvatarRecord VLSTVirtualEffectsCopy::customAvatarRecord(const void* record) {
   const auto& item = *static_cast<const ps::PSCustom3dAvatarItem*>(record);
@@ -49,3 +54,4 @@ template class VLVirtualEffectsVBModel<VLSTVirtualEffectsCopy>;
 template class VLVirtualEffectsFilterSection<VLSTVirtualEffectsCopy>;
 template class VLVirtualEffectsFilterTile<VLSTVirtualEffectsCopy>;
 template class VLVirtualEffectsVideoPreviewCore<VLSTVideoPreviewBackend>;
+template class VLVirtualEffectsAppearanceTile<VLSTVirtualEffectsCopy>;

@@ -2,6 +2,7 @@
 
 #include "Avatar/Editor/VLHumanAvatarEditorBackend.h"
 #include "Avatar/Editor/VLHumanAvatarEditorCopy.h"
+#include "Avatar/Realistic/VLRealisticAvatarCopy.h"
 #include "Egret/BskVideoEffects.h"
 #include "VirtualEffects/Common/VLVEConferenceBackend.h"
 #include "VirtualEffects/Model/VLVECollectionAnimalAvatarViewModel.h"
@@ -10,11 +11,15 @@
 #include "VirtualEffects/Model/VLVECollectionItemVBModel.h"
 #include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionVideoFilterViewModel.h"
+#include "VirtualEffects/View/VLVirtualEffectsFrameTiles.h"
 
 VLVirtualEffectsBackend& VLVirtualEffectsCopy::backend() {
   static auto* backend = new VLVEConferenceBackend;
   return *backend;
 }
+
+// The realistic-avatar panel shows this copy's camera appearance.
+VLVirtualEffectsBackend& VLRealisticAvatarCopy::effectsBackend() { return VLVirtualEffectsCopy::backend(); }
 
 VLVEAvatarRecord VLVirtualEffectsCopy::customAvatarRecord(const void* record) {
   const auto& item = *static_cast<const BskCustom3DAvatarItem*>(record);
@@ -49,3 +54,4 @@ template class VLVirtualEffectsVBModel<VLVirtualEffectsCopy>;
 template class VLVirtualEffectsFilterSection<VLVirtualEffectsCopy>;
 template class VLVirtualEffectsFilterTile<VLVirtualEffectsCopy>;
 template class VLVirtualEffectsVideoPreviewCore<VLVEVideoPreviewBackend>;
+template class VLVirtualEffectsAppearanceTile<VLVirtualEffectsCopy>;

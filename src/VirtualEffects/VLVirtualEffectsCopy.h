@@ -39,6 +39,7 @@ class VLVirtualEffectsCollectionViewStudioEffectItem;
 class VLVECollectionViewNewVideoItem;
 class VLVECollectionViewUnloginAvatarItem;
 class VLVECollectionViewAppearanceItem;
+class VLVEVideoSettingItem;
 class VLContentSupplementaryView;
 class VLVECollectionVideoHeadView;
 class VLVEStudioEffectOpacityView;
@@ -83,6 +84,7 @@ struct VLVirtualEffectsCopy {
   using VideoTile = VLVECollectionViewNewVideoItem;
   using VideoHeader = VLVECollectionVideoHeadView;
   using AppearanceTile = VLVECollectionViewAppearanceItem;
+  using VideoSettingRow = VLVEVideoSettingItem;
   using SwitchView = VLVirtualEffectsSwitchView;
   using HumanAvatarSection = VLVECollectionHumanAvatarViewModel;
   using AnimalAvatarSection = VLVECollectionAnimalAvatarViewModel;
