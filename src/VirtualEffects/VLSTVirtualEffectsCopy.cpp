@@ -1,23 +1,28 @@
 #include "VirtualEffects/VLSTVirtualEffectsCopy.h"
-#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVideoFilterModel.h"
-#include "VirtualEffects/View/VLSTVirtualEffectsViewController.h"
 
 #include "Avatar/Editor/VLHumanAvatarEditorBackend.h"
 #include "Avatar/Editor/VLSTHumanAvatarEditorCopy.h"
+#include "Avatar/Realistic/VLSTRealisticAvatarCopy.h"
 #include "Foundation/NSString.h"
 #include "VirtualEffects/Model/VLSTVEServiceBackend.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionAnimalAvatarViewModel.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionHumanAvatarViewModel.h"
+#include "VirtualEffects/Model/VLSTVirtualEffectsCollectionItemVideoFilterModel.h"
 #include "VirtualEffects/Model/VLSTVirtualEffectsCollectionVideoFilterViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsAvatarModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsVBModel.h"
+#include "VirtualEffects/View/VLSTVirtualEffectsViewController.h"
+#include "VirtualEffects/View/VLVirtualEffectsFrameTiles.h"
 #include "ps/PSTypes.h"
 
 VLVirtualEffectsBackend& VLSTVirtualEffectsCopy::backend() {
   static auto* backend = new VLSTVEServiceBackend;
   return *backend;
 }
+
+// The realistic-avatar panel shows this copy's camera appearance.
+VLVirtualEffectsBackend& VLSTRealisticAvatarCopy::effectsBackend() { return VLSTVirtualEffectsCopy::backend(); }
 
 VLVEAvatarRecord VLSTVirtualEffectsCopy::customAvatarRecord(const void* record) {
   const auto& item = *static_cast<const ps::PSCustom3dAvatarItem*>(record);
@@ -63,3 +68,4 @@ template class VLVirtualEffectsVideoSettingViewModel<VLSTVirtualEffectsCopy>;
 template class VLVirtualEffectsAppearanceViewModel<VLSTVirtualEffectsCopy>;
 template class VLVirtualEffectsPageSections<VLSTPageSections>;
 template class VLVirtualEffectsSectionedPage<VLSTVirtualEffectsCopy>;
+template class VLVirtualEffectsAppearanceTile<VLSTVirtualEffectsCopy>;

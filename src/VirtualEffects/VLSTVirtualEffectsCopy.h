@@ -43,6 +43,7 @@ class VLSTVirtualEffectsCollectionViewColorItem;
 class VLSTVirtualEffectsCollectionViewStudioEffectItem;
 class VLSTVirtualEffectsCollectionViewNewVideoItem;
 class VLSTVirtualEffectsCollectionViewAppearanceItem;
+class VLSTVirtualEffectsVideoSettingItem;
 class VLContentSupplementaryView;
 class VLSTVirtualEffectsCollectionVideoHeadView;
 class VLSTVirtualEffectsStudioEffectOpacityView;
@@ -87,6 +88,7 @@ struct VLSTVirtualEffectsCopy {
   using VideoTile = VLSTVirtualEffectsCollectionViewNewVideoItem;
   using VideoHeader = VLSTVirtualEffectsCollectionVideoHeadView;
   using AppearanceTile = VLSTVirtualEffectsCollectionViewAppearanceItem;
+  using VideoSettingRow = VLSTVirtualEffectsVideoSettingItem;
   using SwitchView = VLSTVirtualEffectsSwitchView;
   using HumanAvatarSection = VLSTVirtualEffectsCollectionHumanAvatarViewModel;
   using AnimalAvatarSection = VLSTVirtualEffectsCollectionAnimalAvatarViewModel;

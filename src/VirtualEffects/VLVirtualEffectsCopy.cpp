@@ -1,22 +1,27 @@
 #include "VirtualEffects/VLVirtualEffectsCopy.h"
-#include "VirtualEffects/Model/VLVECollectionItemVideoFilterModel.h"
-#include "VirtualEffects/View/VLVirtualEffectsViewController.h"
 
 #include "Avatar/Editor/VLHumanAvatarEditorBackend.h"
 #include "Avatar/Editor/VLHumanAvatarEditorCopy.h"
+#include "Avatar/Realistic/VLRealisticAvatarCopy.h"
 #include "Egret/BskVideoEffects.h"
 #include "VirtualEffects/Common/VLVEConferenceBackend.h"
 #include "VirtualEffects/Model/VLVECollectionAnimalAvatarViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionHumanAvatarViewModel.h"
+#include "VirtualEffects/Model/VLVECollectionItemVideoFilterModel.h"
 #include "VirtualEffects/Model/VLVECollectionVBViewModel.h"
 #include "VirtualEffects/Model/VLVECollectionVideoFilterViewModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsAvatarModel.h"
 #include "VirtualEffects/Model/VLVirtualEffectsVBModel.h"
+#include "VirtualEffects/View/VLVirtualEffectsFrameTiles.h"
+#include "VirtualEffects/View/VLVirtualEffectsViewController.h"
 
 VLVirtualEffectsBackend& VLVirtualEffectsCopy::backend() {
   static auto* backend = new VLVEConferenceBackend;
   return *backend;
 }
+
+// The realistic-avatar panel shows this copy's camera appearance.
+VLVirtualEffectsBackend& VLRealisticAvatarCopy::effectsBackend() { return VLVirtualEffectsCopy::backend(); }
 
 VLVEAvatarRecord VLVirtualEffectsCopy::customAvatarRecord(const void* record) {
   const auto& item = *static_cast<const BskCustom3DAvatarItem*>(record);
@@ -63,3 +68,4 @@ template class VLVirtualEffectsVideoSettingViewModel<VLVirtualEffectsCopy>;
 template class VLVirtualEffectsAppearanceViewModel<VLVirtualEffectsCopy>;
 template class VLVirtualEffectsPageSections<VLVEPageSections>;
 template class VLVirtualEffectsSectionedPage<VLVirtualEffectsCopy>;
+template class VLVirtualEffectsAppearanceTile<VLVirtualEffectsCopy>;

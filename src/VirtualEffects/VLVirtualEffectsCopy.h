@@ -36,6 +36,7 @@ class VLVirtualEffectsCollectionViewStudioEffectItem;
 class VLVECollectionViewNewVideoItem;
 class VLVECollectionViewUnloginAvatarItem;
 class VLVECollectionViewAppearanceItem;
+class VLVEVideoSettingItem;
 class VLContentSupplementaryView;
 class VLVECollectionVideoHeadView;
 class VLVEStudioEffectOpacityView;
@@ -80,6 +81,7 @@ struct VLVirtualEffectsCopy {
   using VideoTile = VLVECollectionViewNewVideoItem;
   using VideoHeader = VLVECollectionVideoHeadView;
   using AppearanceTile = VLVECollectionViewAppearanceItem;
+  using VideoSettingRow = VLVEVideoSettingItem;
   using SwitchView = VLVirtualEffectsSwitchView;
   using HumanAvatarSection = VLVECollectionHumanAvatarViewModel;
   using AnimalAvatarSection = VLVECollectionAnimalAvatarViewModel;

@@ -237,27 +237,27 @@ void VLRAAppearanceSettingsViewControllerBase<Copy>::updateView() {
 
 template <class Copy>
 void VLRAAppearanceSettingsViewControllerBase<Copy>::updateAutoFrameItem() {
-  vl_appearance_rows::showAutoFrame<Backend>(*this);
+  vl_appearance_rows::showAutoFrame(Copy::effectsBackend(), *this);
 }
 
 template <class Copy>
 void VLRAAppearanceSettingsViewControllerBase<Copy>::updateTouchUpCheckButton() {
-  vl_appearance_rows::showTouchUp<Backend>(*this);
+  vl_appearance_rows::showTouchUp(Copy::effectsBackend(), *this);
 }
 
 template <class Copy>
 void VLRAAppearanceSettingsViewControllerBase<Copy>::updateTouchUpSlider() {
-  vl_appearance_rows::showTouchUpSlider<Backend>(*this);
+  vl_appearance_rows::showTouchUpSlider(Copy::effectsBackend(), *this);
 }
 
 template <class Copy>
 void VLRAAppearanceSettingsViewControllerBase<Copy>::updateLightAdaptionCheckButton() {
-  vl_appearance_rows::showLightAdaption<Backend>(*this);
+  vl_appearance_rows::showLightAdaption(Copy::effectsBackend(), *this);
 }
 
 template <class Copy>
 void VLRAAppearanceSettingsViewControllerBase<Copy>::updatelightAdaptionPopUpButton() {
-  auto settings = Backend::settings();
+  auto settings = Copy::effectsBackend().appearanceSettings();
   if (!settings) return;
   const auto& popUp = lightAdaptionPopUpButton();
   popUp->setHidden(settings->lowLightState(nullptr) == 0);
@@ -268,7 +268,7 @@ void VLRAAppearanceSettingsViewControllerBase<Copy>::updatelightAdaptionPopUpBut
 
 template <class Copy>
 void VLRAAppearanceSettingsViewControllerBase<Copy>::updateLightAdaptionSlider() {
-  auto settings = Backend::settings();
+  auto settings = Copy::effectsBackend().appearanceSettings();
   if (!settings) return;
   bool locked = false;
   lightAdaptionSlider()->setValue(settings->lowLightLevel(&locked));
@@ -281,7 +281,7 @@ void VLRAAppearanceSettingsViewControllerBase<Copy>::updateLightAdaptionSlider()
 
 template <class Copy>
 void VLRAAppearanceSettingsViewControllerBase<Copy>::updatePortraitLightingCheckButton() {
-  vl_appearance_rows::showPortraitLighting<Backend>(*this);
+  vl_appearance_rows::showPortraitLighting<typename Copy::EffectsManager>(Copy::effectsBackend(), *this);
 }
 
 template <class Copy>
@@ -321,8 +321,9 @@ template <class Copy>
 void VLRAAppearanceSettingsViewControllerBase<Copy>::onTouchUpCheckButton(PVLToggleView& toggle) {
   bool on = toggle.boolValue();
   VLSettingLogSelector("onTouchUpCheckButton:", "touch up enable:%d", on ? 1 : 0);
-  if (auto manager = Backend::manager()) manager->trackVESettingInteractionWithNameChecked(kTrackTouchUp, on);
-  auto settings = Backend::settings();
+  if (auto manager = VLRouterCenter::shared().singletonForProtocol<typename Copy::EffectsManager>())
+    manager->trackVESettingInteractionWithNameChecked(kTrackTouchUp, on);
+  auto settings = Copy::effectsBackend().appearanceSettings();
   if (!settings) {
     VLSettingLogSelector("onTouchUpCheckButton:", "touch up: %s is nil", Copy::kAppearanceInterfaceName);
     return toggle.setBoolValue(!on);
@@ -338,15 +339,16 @@ void VLRAAppearanceSettingsViewControllerBase<Copy>::onTouchUpCheckButton(PVLTog
 
 template <class Copy>
 void VLRAAppearanceSettingsViewControllerBase<Copy>::onTouchUpSlider(PVLSliderView& slider) {
-  if (auto settings = Backend::settings()) settings->setTouchUpLevel(slider.intValue());
+  if (auto settings = Copy::effectsBackend().appearanceSettings()) settings->setTouchUpLevel(slider.intValue());
 }
 
 template <class Copy>
 void VLRAAppearanceSettingsViewControllerBase<Copy>::onLightAdaptionCheckButton(PVLToggleView& toggle) {
   bool on = toggle.boolValue();
   VLSettingLogSelector("onLightAdaptionCheckButton:", "light adaption enable:%d", on ? 1 : 0);
-  if (auto manager = Backend::manager()) manager->trackVESettingInteractionWithNameChecked(kTrackLowLight, on);
-  auto settings = Backend::settings();
+  if (auto manager = VLRouterCenter::shared().singletonForProtocol<typename Copy::EffectsManager>())
+    manager->trackVESettingInteractionWithNameChecked(kTrackLowLight, on);
+  auto settings = Copy::effectsBackend().appearanceSettings();
   if (!settings) {
     VLSettingLogSelector("onLightAdaptionCheckButton:", "light adaption: %s is nil", Copy::kAppearanceInterfaceName);
     return toggle.setBoolValue(!on);
@@ -359,8 +361,9 @@ template <class Copy>
 void VLRAAppearanceSettingsViewControllerBase<Copy>::applyLightAdaptionAuto(bool automatic,
                                                                             const std::string& context) {
   VLSettingLogSelector("applyLightAdaptionAuto:context:", "light adaption mode auto:%d", automatic ? 1 : 0);
-  if (auto manager = Backend::manager()) manager->trackVESettingInteractionWithName(kTrackLowLightMode, context);
-  auto settings = Backend::settings();
+  if (auto manager = VLRouterCenter::shared().singletonForProtocol<typename Copy::EffectsManager>())
+    manager->trackVESettingInteractionWithName(kTrackLowLightMode, context);
+  auto settings = Copy::effectsBackend().appearanceSettings();
   if (!settings)
     return VLSettingLogSelector("applyLightAdaptionAuto:context:", "light adaption mode: %s is nil",
                                 Copy::kAppearanceInterfaceName);
@@ -370,7 +373,7 @@ void VLRAAppearanceSettingsViewControllerBase<Copy>::applyLightAdaptionAuto(bool
 
 template <class Copy>
 void VLRAAppearanceSettingsViewControllerBase<Copy>::onLightAdaptionSlider(PVLSliderView& slider) {
-  if (auto settings = Backend::settings()) settings->setLowLightLevel(slider.intValue());
+  if (auto settings = Copy::effectsBackend().appearanceSettings()) settings->setLowLightLevel(slider.intValue());
 }
 
 template <class Copy>
@@ -382,7 +385,7 @@ void VLRAAppearanceSettingsViewControllerBase<Copy>::onAutoFrameItem(PVLToggleVi
       VLSettingLogSelector("onAutoFrameItem:", "auto frame: %s is nil", Copy::kAppearanceInterfaceName);
     return toggle.setBoolValue(!on);
   }
-  Backend::enableAutoFraming(on);
+  Copy::effectsBackend().enableAutoFraming(on);
 }
 
 template <class Copy>
@@ -402,7 +405,7 @@ void VLRAAppearanceSettingsViewControllerBase<Copy>::onPortraitLightingCheckButt
       return startPinholeDownload();
     }
   }
-  auto settings = Backend::settings();
+  auto settings = Copy::effectsBackend().appearanceSettings();
   if (!settings) {
     VLSettingLogSelector("onPortraitLightingCheckButton:", "portrait lighting: %s is nil",
                          Copy::kAppearanceInterfaceName);

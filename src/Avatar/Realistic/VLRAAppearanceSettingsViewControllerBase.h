@@ -20,9 +20,9 @@
 // light with Auto or Manual and a level, portrait lighting where the machine
 // has it, and auto framing. It keeps no setting: each refresh reads the
 // process's, each change writes at once. Main thread only.
-// Copy: AppearanceRow, AppearancePanelView, Appearance (the Appearance
-// tile's backend of the process), kAppearanceInterfaceName (how the
-// missing-interface lines name the settings interface),
+// Copy: AppearanceRow, AppearancePanelView, effectsBackend() (the effects
+// backend of the process) and EffectsManager, kAppearanceInterfaceName (how
+// the missing-interface lines name the settings interface),
 // kLogsMissingAutoFraming, backend().hasAutoFramingInterface(), and
 // appearanceContentAppeared / Disappeared(controller), the process's own
 // registrations while shown.
@@ -35,7 +35,6 @@ class VLRAAppearanceSettingsViewControllerBase : public VLBaseViewController {
   static constexpr std::string_view kVLLogClassName = VLClassName<Self>;
   using Row = typename Copy::AppearanceRow;
   using PanelView = typename Copy::AppearancePanelView;
-  using Backend = typename Copy::Appearance;
 
   static constexpr double kInset = 16;
   static constexpr double kRowHeight = 24;

@@ -40,8 +40,8 @@
 #include "Helper/VLVideoEventProtocol.h"
 #include "Plover/PhotorealisticAvatarElement.h"
 #include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
-#include "VirtualEffects/Common/VLVEAppearanceSettings.h"
 #include "VirtualEffects/Common/VLVEVideoSettingItem.h"
+#include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
 #include "VirtualEffects/Common/VLVirtualEffectsCollectionViewItem.h"
 #include "VirtualEffects/View/Preview/VLVEVideoPreviewCopy.h"
 
@@ -69,6 +69,9 @@ using VLRAChooseOutfitViewControllerDelegate = VLRAChooseOutfitViewControllerDel
 struct VLRealisticAvatarCopy {
   // The backend: the meeting's facade, asked again at each use (tests reset singletons).
   static VLRealisticAvatarBackend& backend();
+  // The appearance panel's camera settings: the effects copy's backend,
+  // given in its pack's .cpp (the effects packs sit above this folder).
+  static VLVirtualEffectsBackend& effectsBackend();
 
   // Types that differ between the copies.
   using Events = VLRealisticAvatarProtocol;
@@ -79,7 +82,6 @@ struct VLRealisticAvatarCopy {
   using AvatarId = ::AvatarId;
   using EffectsManager = IVLVirtualEffectsMgr;
   using Preview = VLVideoPreviewController;
-  using Appearance = VLVEAppearanceBackend<VLVECollectionViewAppearanceItem>;
 
   // The copy's named classes and protocols.
   using OutfitElement = VLRAOutfitElement;

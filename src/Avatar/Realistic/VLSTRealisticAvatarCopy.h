@@ -42,8 +42,8 @@
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Common/VLSTVirtualEffectsCollectionViewItem.h"
-#include "VirtualEffects/Common/VLVEAppearanceSettings.h"
 #include "VirtualEffects/Common/VLVEVideoSettingItem.h"
+#include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
 #include "VirtualEffects/View/Preview/VLSTVideoPreviewController.h"
 
 // The main process's realistic-avatar classes: scene 1 of the settings
@@ -83,6 +83,9 @@ using VLSTRealisticAvatarCreationFailedViewControllerDelegate = VLRACreationFail
 struct VLSTRealisticAvatarCopy {
   // The backend: the main facade, asked again at each use (tests reset singletons).
   static VLRealisticAvatarBackend& backend();
+  // The appearance panel's camera settings: the effects copy's backend,
+  // given in its pack's .cpp (the effects packs sit above this folder).
+  static VLVirtualEffectsBackend& effectsBackend();
 
   // Types that differ between the copies.
   using Events = VLSTRealisticAvatarProtocol;
@@ -93,7 +96,6 @@ struct VLSTRealisticAvatarCopy {
   using AvatarId = ps::AvatarId;
   using EffectsManager = IVLSTVirtualEffectsMgr;
   using Preview = VLSTVideoPreviewController;
-  using Appearance = VLVEAppearanceBackend<VLSTVirtualEffectsCollectionViewAppearanceItem>;
 
   // The copy's named classes and protocols.
   using OutfitElement = VLSTRealisticAvatarOutfitElement;

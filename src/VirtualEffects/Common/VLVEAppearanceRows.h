@@ -2,26 +2,28 @@
 
 // The camera appearance's rows read back from the process, as the effects
 // page's Appearance tile and the realistic-avatar appearance panel both show
-// them. Rows is either of them (its row and slider getters); Backend its
-// copy's VLVEAppearanceBackend. Nothing changes without the settings.
+// them. Rows is either of them (its row and slider getters), backend its
+// process's effects backend and Manager its effects manager's protocol.
+// Nothing changes without the settings.
 
+#include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Common/IVLVirtualEffectsMgrBase.h"
-#include "VirtualEffects/Common/VLVEAppearanceSettings.h"
+#include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
 
 namespace vl_appearance_rows {
 
 // Auto framing lives on the session's helper, not the settings.
-template <class Backend, class Rows>
-void showAutoFrame(Rows& rows) {
-  auto framing = Backend::autoFraming();
+template <class Rows>
+void showAutoFrame(VLVirtualEffectsBackend& backend, Rows& rows) {
+  auto framing = backend.autoFraming();
   if (!framing) return;
   rows.autoFrameItem()->toggleView()->setBoolValue(framing->enabled);
   rows.autoFrameItem()->setEnabled(!framing->locked);
 }
 
-template <class Backend, class Rows>
-void showTouchUp(Rows& rows) {
-  auto settings = Backend::settings();
+template <class Rows>
+void showTouchUp(VLVirtualEffectsBackend& backend, Rows& rows) {
+  auto settings = backend.appearanceSettings();
   if (!settings) return;
   bool locked = false;
   rows.touchUpItem()->toggleView()->setBoolValue(settings->touchUpState(&locked) == 1);
@@ -29,9 +31,9 @@ void showTouchUp(Rows& rows) {
 }
 
 // One flag for both reads: a locked switch greys the strength too.
-template <class Backend, class Rows>
-void showTouchUpSlider(Rows& rows) {
-  auto settings = Backend::settings();
+template <class Rows>
+void showTouchUpSlider(VLVirtualEffectsBackend& backend, Rows& rows) {
+  auto settings = backend.appearanceSettings();
   if (!settings) return;
   bool locked = false;
   int state = settings->touchUpState(&locked);
@@ -41,9 +43,9 @@ void showTouchUpSlider(Rows& rows) {
   rows.touchUpSlider()->setEnabled(!locked);
 }
 
-template <class Backend, class Rows>
-void showLightAdaption(Rows& rows) {
-  auto settings = Backend::settings();
+template <class Rows>
+void showLightAdaption(VLVirtualEffectsBackend& backend, Rows& rows) {
+  auto settings = backend.appearanceSettings();
   if (!settings) return;
   bool locked = false;
   rows.lightAdaptionItem()->toggleView()->setBoolValue(settings->lowLightState(&locked) == 1);
@@ -51,9 +53,9 @@ void showLightAdaption(Rows& rows) {
 }
 
 // Shown only with low light on in manual mode (the mode asked only when it is on).
-template <class Backend, class Rows>
-void showLightAdaptionSlider(Rows& rows) {
-  auto settings = Backend::settings();
+template <class Rows>
+void showLightAdaptionSlider(VLVirtualEffectsBackend& backend, Rows& rows) {
+  auto settings = backend.appearanceSettings();
   if (!settings) return;
   bool locked = false;
   rows.lightAdaptionSlider()->setValue(settings->lowLightLevel(&locked));
@@ -64,15 +66,15 @@ void showLightAdaptionSlider(Rows& rows) {
 
 // A locked setting, a cut-out video or an avatar each rule portrait lighting
 // out; each fact is asked only when the ones before leave the row usable.
-template <class Backend, class Rows>
-void showPortraitLighting(Rows& rows) {
-  auto settings = Backend::settings();
+template <class Manager, class Rows>
+void showPortraitLighting(VLVirtualEffectsBackend& backend, Rows& rows) {
+  auto settings = backend.appearanceSettings();
   if (!settings) return;
-  auto manager = Backend::manager();
+  auto manager = VLRouterCenter::shared().singletonForProtocol<Manager>();
   bool locked = false;
   const auto& row = rows.portraitLightingItem();
   row->toggleView()->setBoolValue(settings->portraitLightingState(&locked) == 1);
-  bool usable = !locked && !Backend::isVideoCutout() && !(manager && manager->is3DAvatarOpened());
+  bool usable = !locked && !backend.isVideoCutout() && !(manager && manager->is3DAvatarOpened());
   row->setEnabled(usable);
   row->setHidden(!(manager && manager->isDeviceSupportAttentionLight()));
 }

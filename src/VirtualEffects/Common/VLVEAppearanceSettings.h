@@ -1,10 +1,6 @@
 #pragma once
 
-#include <memory>
-#include <optional>
 #include <string>
-
-class IVLVirtualEffectsMgrBase;
 
 // The camera appearance as a process keeps it: states (1 on), levels and
 // the named video models. A read with a locked flag sets it when the
@@ -37,32 +33,4 @@ class VLVEAppearanceSettings {
 struct VLVEAutoFraming {
   bool enabled = false;
   bool locked = false;
-};
-
-// What the Appearance tile asks of its process, one specialisation per
-// copy: the settings (null without the interface, fetched at each use),
-// auto framing (none without the session's helper or the service's video
-// configuration), whether the video is shown cut out, and the effects
-// manager.
-template <class Tile>
-struct VLVEAppearanceBackend;
-
-class VLVECollectionViewAppearanceItem;
-template <>
-struct VLVEAppearanceBackend<VLVECollectionViewAppearanceItem> {
-  static std::unique_ptr<VLVEAppearanceSettings> settings();
-  static std::optional<VLVEAutoFraming> autoFraming();
-  static void enableAutoFraming(bool enable);
-  static bool isVideoCutout();
-  static std::shared_ptr<IVLVirtualEffectsMgrBase> manager();
-};
-
-class VLSTVirtualEffectsCollectionViewAppearanceItem;
-template <>
-struct VLVEAppearanceBackend<VLSTVirtualEffectsCollectionViewAppearanceItem> {
-  static std::unique_ptr<VLVEAppearanceSettings> settings();
-  static std::optional<VLVEAutoFraming> autoFraming();
-  static void enableAutoFraming(bool enable);
-  static bool isVideoCutout();
-  static std::shared_ptr<IVLVirtualEffectsMgrBase> manager();
 };

@@ -10,6 +10,7 @@
 
 #include "Base/VLLogFunction.h"
 #include "Plover/ConfVideoBackgroundItem.h"
+#include "VirtualEffects/Common/VLVEAppearanceSettings.h"
 
 class NSView;
 
@@ -103,6 +104,14 @@ class VLVirtualEffectsBackend {
   virtual std::optional<std::int64_t> cameraOption(VLVECameraOption which) = 0;
   virtual void setCameraOption(VLVECameraOption which, bool enable) = 0;
   virtual std::optional<VLVEAppearanceState> appearanceState() = 0;
+  // The Appearance tile and panel (+Appearance.cpp): the settings (null
+  // without the interface, fetched at each use), auto framing (nullopt
+  // without the session's helper or the service's video configuration), its
+  // switch, and whether the video is shown cut out.
+  virtual std::unique_ptr<VLVEAppearanceSettings> appearanceSettings() = 0;
+  virtual std::optional<VLVEAutoFraming> autoFraming() = 0;
+  virtual void enableAutoFraming(bool enable) = 0;
+  virtual bool isVideoCutout() = 0;
   // The main process reads a default record when the service has none.
   virtual std::optional<VLVEBackgroundSetting> backgroundSetting() = 0;
   virtual std::optional<std::int64_t> cartoonAvatarCount() = 0;

@@ -2,15 +2,13 @@
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/VLRouterCenter.h"
 #include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
-#include "VirtualEffects/View/VLVirtualEffectsFrameTiles.h"
+#include "VirtualEffects/Model/VLSTVEServiceBackend.h"
 #include "ps/IPSVideoAgent.h"
 #include "ps/IPSVideoConfig.h"
 
 // The main process keeps the camera appearance, auto framing included, on
 // the settings service's video configuration of the default scene, whatever
 // page shows the tile; the meetings say whether the video is cut out.
-using Backend = VLVEAppearanceBackend<VLSTVirtualEffectsCollectionViewAppearanceItem>;
-
 namespace {
 constexpr ps::PSScene kScene = 1;
 // The extra argument of the auto-framing calls.
@@ -48,13 +46,13 @@ class ServiceAppearance : public VLVEAppearanceSettings {
 };
 }  // namespace
 
-std::unique_ptr<VLVEAppearanceSettings> Backend::settings() {
+std::unique_ptr<VLVEAppearanceSettings> VLSTVEServiceBackend::appearanceSettings() {
   auto* config = videoConfig();
   if (!config) return nullptr;
   return std::make_unique<ServiceAppearance>(*config);
 }
 
-std::optional<VLVEAutoFraming> Backend::autoFraming() {
+std::optional<VLVEAutoFraming> VLSTVEServiceBackend::autoFraming() {
   auto* config = videoConfig();
   if (!config) return std::nullopt;
   bool locked = false;
@@ -62,17 +60,11 @@ std::optional<VLVEAutoFraming> Backend::autoFraming() {
   return VLVEAutoFraming{on, locked};
 }
 
-void Backend::enableAutoFraming(bool enable) {
+void VLSTVEServiceBackend::enableAutoFraming(bool enable) {
   if (auto* config = videoConfig()) config->EnableAutoFraming(kScene, enable, kAutoFramingOption);
 }
 
-bool Backend::isVideoCutout() {
+bool VLSTVEServiceBackend::isVideoCutout() {
   auto manager = VLRouterCenter::shared().singletonForProtocol<IVLSTVirtualEffectsMgr>();
   return manager && manager->isVideoCutout();
 }
-
-std::shared_ptr<IVLVirtualEffectsMgrBase> Backend::manager() {
-  return VLRouterCenter::shared().singletonForProtocol<IVLSTVirtualEffectsMgr>();
-}
-
-template class VLVirtualEffectsAppearanceTile<VLSTVirtualEffectsVideoSettingItem, Backend>;

@@ -16,6 +16,11 @@ class VLSTVEServiceBackend : public VLVirtualEffectsBackend {
   std::optional<std::int64_t> cameraOption(VLVECameraOption which) override;
   void setCameraOption(VLVECameraOption which, bool enable) override;
   std::optional<VLVEAppearanceState> appearanceState() override;
+  // The Appearance tile and panel (+Appearance.cpp).
+  std::unique_ptr<VLVEAppearanceSettings> appearanceSettings() override;
+  std::optional<VLVEAutoFraming> autoFraming() override;
+  void enableAutoFraming(bool enable) override;
+  bool isVideoCutout() override;
   std::optional<VLVEBackgroundSetting> backgroundSetting() override;
   std::optional<std::int64_t> cartoonAvatarCount() override;
   bool isAvatarOpened() override;

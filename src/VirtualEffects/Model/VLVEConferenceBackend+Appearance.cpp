@@ -4,15 +4,11 @@
 #include "Egret/VLConfSession.h"
 #include "Egret/VLVideoHelper.h"
 #include "Starling/VLRouterCenter.h"
-#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/Common/VLVEConferenceBackend.h"
-#include "VirtualEffects/View/VLVirtualEffectsFrameTiles.h"
 
 // The meeting keeps the camera appearance on its video interface's
 // setting interface, auto framing on the session's video helper, and knows
 // from its window whether the video is shown cut out.
-using Backend = VLVEAppearanceBackend<VLVECollectionViewAppearanceItem>;
-
 namespace {
 class ConferenceAppearance : public VLVEAppearanceSettings {
  public:
@@ -41,33 +37,27 @@ class ConferenceAppearance : public VLVEAppearanceSettings {
 };
 }  // namespace
 
-std::unique_ptr<VLVEAppearanceSettings> Backend::settings() {
-  auto* api = VLVEConferenceBackend::videoApi();
+std::unique_ptr<VLVEAppearanceSettings> VLVEConferenceBackend::appearanceSettings() {
+  auto* api = videoApi();
   auto* setting = api ? api->GetVideoSettingAPI() : nullptr;
   if (!setting) return nullptr;
   return std::make_unique<ConferenceAppearance>(*api, *setting);
 }
 
-std::optional<VLVEAutoFraming> Backend::autoFraming() {
+std::optional<VLVEAutoFraming> VLVEConferenceBackend::autoFraming() {
   auto session = VLConfSession::currentSession();
   auto helper = session ? session->vlVideoHelper() : nullptr;
   if (!helper) return std::nullopt;
   return VLVEAutoFraming{helper->isMyVideoAutoFramingEnabled(), helper->isMyVideoAutoFramingLocked()};
 }
 
-void Backend::enableAutoFraming(bool enable) {
+void VLVEConferenceBackend::enableAutoFraming(bool enable) {
   auto session = VLConfSession::currentSession();
   if (auto helper = session ? session->vlVideoHelper() : nullptr) helper->enableMyVideoAutoFraming(enable);
 }
 
-bool Backend::isVideoCutout() {
+bool VLVEConferenceBackend::isVideoCutout() {
   auto router = VLRouterCenter::shared().singletonForProtocol<IVLMTRouterCenter>();
   auto video = router ? router->videoMgr() : nullptr;
   return video && video->isVideoCutout();
 }
-
-std::shared_ptr<IVLVirtualEffectsMgrBase> Backend::manager() {
-  return VLRouterCenter::shared().singletonForProtocol<IVLVirtualEffectsMgr>();
-}
-
-template class VLVirtualEffectsAppearanceTile<VLVEVideoSettingItem, Backend>;

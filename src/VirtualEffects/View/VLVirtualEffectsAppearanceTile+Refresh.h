@@ -19,8 +19,8 @@ inline constexpr long kMenuLight = 1;
 inline constexpr long kMenuDark = 2;
 }  // namespace vl_appearance_tile
 
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::updateView() {
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::updateView() {
   updateAutoFrameItem();
   updateTouchUpCheckButton();
   updateTouchUpSlider();
@@ -33,29 +33,29 @@ void VLVirtualEffectsAppearanceTile<Row, Backend>::updateView() {
   relayoutSubViews();
 }
 
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::updateAutoFrameItem() {
-  vl_appearance_rows::showAutoFrame<Backend>(*this);
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::updateAutoFrameItem() {
+  vl_appearance_rows::showAutoFrame(Copy::backend(), *this);
 }
 
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::updateTouchUpCheckButton() {
-  vl_appearance_rows::showTouchUp<Backend>(*this);
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::updateTouchUpCheckButton() {
+  vl_appearance_rows::showTouchUp(Copy::backend(), *this);
 }
 
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::updateTouchUpSlider() {
-  vl_appearance_rows::showTouchUpSlider<Backend>(*this);
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::updateTouchUpSlider() {
+  vl_appearance_rows::showTouchUpSlider(Copy::backend(), *this);
 }
 
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::udpateLightAdaptionCheckButton() {
-  vl_appearance_rows::showLightAdaption<Backend>(*this);
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::udpateLightAdaptionCheckButton() {
+  vl_appearance_rows::showLightAdaption(Copy::backend(), *this);
 }
 
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::updatelightAdaptionPopUpButton() {
-  auto settings = Backend::settings();
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::updatelightAdaptionPopUpButton() {
+  auto settings = Copy::backend().appearanceSettings();
   if (!settings) return;
   const auto& popUp = lightAdaptionPopUpButton();
   popUp->setHidden(settings->lowLightState(nullptr) == 0);
@@ -66,24 +66,24 @@ void VLVirtualEffectsAppearanceTile<Row, Backend>::updatelightAdaptionPopUpButto
   updateMenuAppearance();
 }
 
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::updateLightAdaptionSlider() {
-  vl_appearance_rows::showLightAdaptionSlider<Backend>(*this);
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::updateLightAdaptionSlider() {
+  vl_appearance_rows::showLightAdaptionSlider(Copy::backend(), *this);
 }
 
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::updatePortraitLightingCheckButton() {
-  vl_appearance_rows::showPortraitLighting<Backend>(*this);
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::updatePortraitLightingCheckButton() {
+  vl_appearance_rows::showPortraitLighting<typename Copy::Manager>(Copy::backend(), *this);
 }
 
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::updatePoseCorrectionItem() {
-  auto manager = Backend::manager();
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::updatePoseCorrectionItem() {
+  auto manager = VLRouterCenter::shared().singletonForProtocol<typename Copy::Manager>();
   const auto& row = poseCorrectionItem();
   bool offered = manager && manager->shouldShowPoseCorrectionSetting();
   row->setHidden(!offered);
   if (!offered) return;
-  auto settings = Backend::settings();
+  auto settings = Copy::backend().appearanceSettings();
   if (!settings) return row->setHidden(true);
   bool avatar = manager->is3DAvatarOpened();
   row->helpButton()->setHelpString(localizedString(avatar ? "LN_Setting_Pose_Correction_Disabled_By_Avatar_Tip_1299415"
@@ -98,11 +98,11 @@ void VLVirtualEffectsAppearanceTile<Row, Backend>::updatePoseCorrectionItem() {
   }
 }
 
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::updatePoseCorrectionSlider() {
-  auto settings = Backend::settings();
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::updatePoseCorrectionSlider() {
+  auto settings = Copy::backend().appearanceSettings();
   if (!settings) return;
-  auto manager = Backend::manager();
+  auto manager = VLRouterCenter::shared().singletonForProtocol<typename Copy::Manager>();
   const auto& slider = poseCorrectionSlider();
   bool locked = false;
   slider->setValue(settings->poseCorrectionLevel(&locked));
@@ -113,15 +113,15 @@ void VLVirtualEffectsAppearanceTile<Row, Backend>::updatePoseCorrectionSlider() 
   slider->setHidden(!shown);
 }
 
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::updateMenuAppearance() {
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::updateMenuAppearance() {
   using namespace vl_appearance_tile;
   lightAdaptionPopUpButton()->cell().hMenu->config().setAppearance(vl_isDarkMode(*view()) ? kMenuDark : kMenuLight);
 }
 
 // The page asks the tile's size again once the layout is invalid.
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::remeasure() {
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::remeasure() {
   updateView();
   auto collection = collectionView();
   auto layout = collection ? collection->collectionViewLayout() : nullptr;
@@ -129,11 +129,12 @@ void VLVirtualEffectsAppearanceTile<Row, Backend>::remeasure() {
 }
 
 // The report comes first, so it is made even without the settings.
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::onTouchUpCheckButton(PVLToggleView& toggle) {
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::onTouchUpCheckButton(PVLToggleView& toggle) {
   bool on = toggle.boolValue();
-  if (auto manager = Backend::manager()) manager->trackVESettingInteractionWithNameChecked(kTrackTouchUp, on);
-  auto settings = Backend::settings();
+  if (auto manager = VLRouterCenter::shared().singletonForProtocol<typename Copy::Manager>())
+    manager->trackVESettingInteractionWithNameChecked(kTrackTouchUp, on);
+  auto settings = Copy::backend().appearanceSettings();
   if (!settings) return;
   settings->enableTouchUp(on);
   if (on) {
@@ -144,38 +145,39 @@ void VLVirtualEffectsAppearanceTile<Row, Backend>::onTouchUpCheckButton(PVLToggl
   remeasure();
 }
 
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::onTouchUpSlider(PVLSliderView& slider) {
-  if (auto settings = Backend::settings()) settings->setTouchUpLevel(slider.intValue());
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::onTouchUpSlider(PVLSliderView& slider) {
+  if (auto settings = Copy::backend().appearanceSettings()) settings->setTouchUpLevel(slider.intValue());
 }
 
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::onLightAdaptionCheckButton(PVLToggleView& toggle) {
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::onLightAdaptionCheckButton(PVLToggleView& toggle) {
   bool on = toggle.boolValue();
-  if (auto manager = Backend::manager()) manager->trackVESettingInteractionWithNameChecked(kTrackLowLight, on);
-  auto settings = Backend::settings();
+  if (auto manager = VLRouterCenter::shared().singletonForProtocol<typename Copy::Manager>())
+    manager->trackVESettingInteractionWithNameChecked(kTrackLowLight, on);
+  auto settings = Copy::backend().appearanceSettings();
   if (!settings) return;
   settings->enableLowLight(on);
   remeasure();
 }
 
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::onToggleLightAdaptionAdaptively(VLPopUpButton& popUp) {
-  if (auto manager = Backend::manager())
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::onToggleLightAdaptionAdaptively(VLPopUpButton& popUp) {
+  if (auto manager = VLRouterCenter::shared().singletonForProtocol<typename Copy::Manager>())
     manager->trackVESettingInteractionWithName(kTrackLowLightMode, popUp.titleOfSelectedItem());
-  auto settings = Backend::settings();
+  auto settings = Copy::backend().appearanceSettings();
   if (!settings) return;
   settings->setAutoLowLightMode(popUp.indexOfSelectedItem() == 0);
   remeasure();
 }
 
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::onLightAdaptionSlider(PVLSliderView& slider) {
-  if (auto settings = Backend::settings()) settings->setLowLightLevel(slider.intValue());
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::onLightAdaptionSlider(PVLSliderView& slider) {
+  if (auto settings = Copy::backend().appearanceSettings()) settings->setLowLightLevel(slider.intValue());
 }
 
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::onPortraitLightingCheckButton(PVLToggleView& toggle) {
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::onPortraitLightingCheckButton(PVLToggleView& toggle) {
   bool on = toggle.boolValue();
   if (on && !isPinholeInstalled())
     return downloadThenApply(VLDownloadDialogueTypePortraitLighting, portraitLightingItem(),
@@ -183,18 +185,18 @@ void VLVirtualEffectsAppearanceTile<Row, Backend>::onPortraitLightingCheckButton
   applyPortraitLightingEnabled(on);
 }
 
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::applyPortraitLightingEnabled(bool enabled) {
-  if (auto settings = Backend::settings()) settings->enablePortraitLighting(enabled);
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::applyPortraitLightingEnabled(bool enabled) {
+  if (auto settings = Copy::backend().appearanceSettings()) settings->enablePortraitLighting(enabled);
 }
 
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::onAutoFrameItem(PVLToggleView& toggle) {
-  Backend::enableAutoFraming(toggle.boolValue());
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::onAutoFrameItem(PVLToggleView& toggle) {
+  Copy::backend().enableAutoFraming(toggle.boolValue());
 }
 
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::onPoseCorrectionItem(PVLToggleView& toggle) {
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::onPoseCorrectionItem(PVLToggleView& toggle) {
   bool on = toggle.boolValue();
   if (on && !isPinholeInstalled())
     return downloadThenApply(VLDownloadDialogueTypePoseCorrection, poseCorrectionItem(),
@@ -202,9 +204,9 @@ void VLVirtualEffectsAppearanceTile<Row, Backend>::onPoseCorrectionItem(PVLToggl
   applyPoseCorrectionEnabled(on);
 }
 
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::applyPoseCorrectionEnabled(bool enabled) {
-  auto settings = Backend::settings();
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::applyPoseCorrectionEnabled(bool enabled) {
+  auto settings = Copy::backend().appearanceSettings();
   if (!settings) return;
   settings->enablePoseCorrection(enabled);
   if (enabled) {
@@ -216,9 +218,9 @@ void VLVirtualEffectsAppearanceTile<Row, Backend>::applyPoseCorrectionEnabled(bo
 }
 
 // A level the process refuses puts the slider back where the process has it.
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::onPoseCorrectionSlider(PVLSliderView& slider) {
-  auto settings = Backend::settings();
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::onPoseCorrectionSlider(PVLSliderView& slider) {
+  auto settings = Copy::backend().appearanceSettings();
   if (!settings) return;
   if (settings->setPoseCorrectionLevel(slider.intValue()) == 1) return;
   bool locked = false;
@@ -226,8 +228,8 @@ void VLVirtualEffectsAppearanceTile<Row, Backend>::onPoseCorrectionSlider(PVLSli
   slider.setEnabled(!locked);
 }
 
-template <class Row, class Backend>
-bool VLVirtualEffectsAppearanceTile<Row, Backend>::isPinholeInstalled() {
+template <class Copy>
+bool VLVirtualEffectsAppearanceTile<Copy>::isPinholeInstalled() {
   auto downloads = VLRouterCenter::shared().singletonForProtocol<VLOndemandProtocol>();
   return !downloads || downloads->isInstalledForType(VLDownloadTypePinhole);
 }
@@ -235,9 +237,9 @@ bool VLVirtualEffectsAppearanceTile<Row, Backend>::isPinholeInstalled() {
 // A host page has no window to lean on: the prompt stands alone. A retry
 // that succeeds ticks the toggle before the setting is applied, so the row
 // never shows off over a setting that is on.
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::downloadThenApply(
-    std::uint64_t kind, const std::shared_ptr<Row>& row, void (VLVirtualEffectsAppearanceTile::*apply)(bool)) {
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::downloadThenApply(std::uint64_t kind, const std::shared_ptr<Row>& row,
+                                                             void (VLVirtualEffectsAppearanceTile::*apply)(bool)) {
   auto prompts = VLRouterCenter::shared().singletonForProtocol<VLDownloadViewMgrProtocol>();
   auto prompt = prompts ? prompts->dialogueForType(kind) : nullptr;
   std::weak_ptr<Row> weakRow = row;

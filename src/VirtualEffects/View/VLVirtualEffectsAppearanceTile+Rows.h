@@ -23,21 +23,21 @@ inline constexpr std::uint16_t kLastArrowKey = 126;
 using Attribute = NSLayoutConstraint::Attribute;
 }  // namespace vl_appearance_tile
 
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::loadViewIfNeeded() {
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::loadViewIfNeeded() {
   if (loaded_) return;
   loaded_ = true;
   loadView();
   viewDidLoad();
 }
 
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::loadView() {
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::loadView() {
   setView(vl_makeSettingBoxView(className()));
 }
 
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::viewDidLoad() {
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::viewDidLoad() {
   initSubviews();
   auto weak = weakSelf(this);
   std::static_pointer_cast<VLBaseView>(view())->setViewEffectiveAppearanceDidChanged([weak] {
@@ -45,8 +45,8 @@ void VLVirtualEffectsAppearanceTile<Row, Backend>::viewDidLoad() {
   });
 }
 
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::keyDown(const NSEvent& event) {
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::keyDown(const NSEvent& event) {
   using namespace vl_appearance_tile;
   bool arrow = event.keyCode >= kFirstArrowKey && event.keyCode <= kLastArrowKey;
   if (arrow || event.keyCode == kSpaceKey) {
@@ -56,12 +56,12 @@ void VLVirtualEffectsAppearanceTile<Row, Backend>::keyDown(const NSEvent& event)
   if (auto next = view()->nextResponder()) next->keyDown(event);
 }
 
-template <class Row, class Backend>
-std::shared_ptr<Row> VLVirtualEffectsAppearanceTile<Row, Backend>::makeRow(const std::string& icon,
-                                                                           const std::string& title,
-                                                                           const std::string& help,
-                                                                           const std::string& label,
-                                                                           ToggleHandler handler) {
+template <class Copy>
+std::shared_ptr<typename Copy::VideoSettingRow> VLVirtualEffectsAppearanceTile<Copy>::makeRow(const std::string& icon,
+                                                                                              const std::string& title,
+                                                                                              const std::string& help,
+                                                                                              const std::string& label,
+                                                                                              ToggleHandler handler) {
   auto row = Row::template make<Row>();
   row->iconImageView()->setImage(resourceSvgImage(icon));
   row->titleLabel()->setStringValue(title);
@@ -77,8 +77,8 @@ std::shared_ptr<Row> VLVirtualEffectsAppearanceTile<Row, Backend>::makeRow(const
   return row;
 }
 
-template <class Row, class Backend>
-const std::shared_ptr<Row>& VLVirtualEffectsAppearanceTile<Row, Backend>::touchUpItem() {
+template <class Copy>
+const std::shared_ptr<typename Copy::VideoSettingRow>& VLVirtualEffectsAppearanceTile<Copy>::touchUpItem() {
   if (!touchUpItem_) {
     auto title = localizedString("Touch up my appearance");
     touchUpItem_ = makeRow("setting_touch_up", title, "", title, &VLVirtualEffectsAppearanceTile::onTouchUpCheckButton);
@@ -86,8 +86,8 @@ const std::shared_ptr<Row>& VLVirtualEffectsAppearanceTile<Row, Backend>::touchU
   return touchUpItem_;
 }
 
-template <class Row, class Backend>
-const std::shared_ptr<Row>& VLVirtualEffectsAppearanceTile<Row, Backend>::lightAdaptionItem() {
+template <class Copy>
+const std::shared_ptr<typename Copy::VideoSettingRow>& VLVirtualEffectsAppearanceTile<Copy>::lightAdaptionItem() {
   if (!lightAdaptionItem_) {
     auto title = localizedString("LN_AdjustLowLight_167945");
     lightAdaptionItem_ = makeRow("setting_adjust_low_light", title, "", title,
@@ -96,8 +96,8 @@ const std::shared_ptr<Row>& VLVirtualEffectsAppearanceTile<Row, Backend>::lightA
   return lightAdaptionItem_;
 }
 
-template <class Row, class Backend>
-const std::shared_ptr<Row>& VLVirtualEffectsAppearanceTile<Row, Backend>::portraitLightingItem() {
+template <class Copy>
+const std::shared_ptr<typename Copy::VideoSettingRow>& VLVirtualEffectsAppearanceTile<Copy>::portraitLightingItem() {
   if (!portraitLightingItem_) {
     auto title = localizedString("LN_Setting_Portrait_Lighting_623945");
     portraitLightingItem_ =
@@ -107,8 +107,8 @@ const std::shared_ptr<Row>& VLVirtualEffectsAppearanceTile<Row, Backend>::portra
   return portraitLightingItem_;
 }
 
-template <class Row, class Backend>
-const std::shared_ptr<Row>& VLVirtualEffectsAppearanceTile<Row, Backend>::autoFrameItem() {
+template <class Copy>
+const std::shared_ptr<typename Copy::VideoSettingRow>& VLVirtualEffectsAppearanceTile<Copy>::autoFrameItem() {
   if (!autoFrameItem_) {
     auto title = localizedString("LN_Setting_Auto_Framing_923864");
     autoFrameItem_ = makeRow("setting_auto_framing", title, localizedString("LN_Setting_Auto_Framing_Tip_923864"),
@@ -117,8 +117,8 @@ const std::shared_ptr<Row>& VLVirtualEffectsAppearanceTile<Row, Backend>::autoFr
   return autoFrameItem_;
 }
 
-template <class Row, class Backend>
-const std::shared_ptr<Row>& VLVirtualEffectsAppearanceTile<Row, Backend>::poseCorrectionItem() {
+template <class Copy>
+const std::shared_ptr<typename Copy::VideoSettingRow>& VLVirtualEffectsAppearanceTile<Copy>::poseCorrectionItem() {
   if (!poseCorrectionItem_) {
     auto title = localizedString("LN_Setting_Pose_Correction_1299415");
     poseCorrectionItem_ =
@@ -128,11 +128,10 @@ const std::shared_ptr<Row>& VLVirtualEffectsAppearanceTile<Row, Backend>::poseCo
   return poseCorrectionItem_;
 }
 
-template <class Row, class Backend>
-std::shared_ptr<PVLSliderView> VLVirtualEffectsAppearanceTile<Row, Backend>::makeSlider(const std::string& label,
-                                                                                        double value,
-                                                                                        SliderHandler handler,
-                                                                                        bool onlyWhenFlagged) {
+template <class Copy>
+std::shared_ptr<PVLSliderView> VLVirtualEffectsAppearanceTile<Copy>::makeSlider(const std::string& label, double value,
+                                                                                SliderHandler handler,
+                                                                                bool onlyWhenFlagged) {
   auto weak = weakSelf(this);
   auto slider = std::make_shared<PVLSliderView>(
       value,
@@ -150,8 +149,8 @@ std::shared_ptr<PVLSliderView> VLVirtualEffectsAppearanceTile<Row, Backend>::mak
   return slider;
 }
 
-template <class Row, class Backend>
-const std::shared_ptr<PVLSliderView>& VLVirtualEffectsAppearanceTile<Row, Backend>::touchUpSlider() {
+template <class Copy>
+const std::shared_ptr<PVLSliderView>& VLVirtualEffectsAppearanceTile<Copy>::touchUpSlider() {
   constexpr double kInitial = 50;
   if (!touchUpSlider_)
     touchUpSlider_ = makeSlider(localizedString("Touch up my appearance"), kInitial,
@@ -159,8 +158,8 @@ const std::shared_ptr<PVLSliderView>& VLVirtualEffectsAppearanceTile<Row, Backen
   return touchUpSlider_;
 }
 
-template <class Row, class Backend>
-const std::shared_ptr<PVLSliderView>& VLVirtualEffectsAppearanceTile<Row, Backend>::lightAdaptionSlider() {
+template <class Copy>
+const std::shared_ptr<PVLSliderView>& VLVirtualEffectsAppearanceTile<Copy>::lightAdaptionSlider() {
   constexpr double kInitial = 50;
   if (!lightAdaptionSlider_)
     lightAdaptionSlider_ = makeSlider(localizedString("LN_AdjustLowLight_167945"), kInitial,
@@ -169,16 +168,16 @@ const std::shared_ptr<PVLSliderView>& VLVirtualEffectsAppearanceTile<Row, Backen
 }
 
 // Its value always comes from the process before it shows.
-template <class Row, class Backend>
-const std::shared_ptr<PVLSliderView>& VLVirtualEffectsAppearanceTile<Row, Backend>::poseCorrectionSlider() {
+template <class Copy>
+const std::shared_ptr<PVLSliderView>& VLVirtualEffectsAppearanceTile<Copy>::poseCorrectionSlider() {
   if (!poseCorrectionSlider_)
     poseCorrectionSlider_ = makeSlider(localizedString("LN_Setting_Pose_Correction_1299415"), 0,
                                        &VLVirtualEffectsAppearanceTile::onPoseCorrectionSlider, true);
   return poseCorrectionSlider_;
 }
 
-template <class Row, class Backend>
-const std::shared_ptr<VLPopUpButton>& VLVirtualEffectsAppearanceTile<Row, Backend>::lightAdaptionPopUpButton() {
+template <class Copy>
+const std::shared_ptr<VLPopUpButton>& VLVirtualEffectsAppearanceTile<Copy>::lightAdaptionPopUpButton() {
   using namespace vl_appearance_tile;
   if (lightAdaptionPopUpButton_) return lightAdaptionPopUpButton_;
   auto popUp = std::make_shared<VLPopUpButton>(NSRect{}, false);
@@ -199,8 +198,8 @@ const std::shared_ptr<VLPopUpButton>& VLVirtualEffectsAppearanceTile<Row, Backen
   return lightAdaptionPopUpButton_;
 }
 
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::initSubviews() {
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::initSubviews() {
   using namespace vl_appearance_tile;
   const auto& root = view();
   std::vector<std::shared_ptr<NSView>> order = {
@@ -241,9 +240,9 @@ void VLVirtualEffectsAppearanceTile<Row, Backend>::initSubviews() {
   pinSlider(poseCorrectionSlider(), poseCorrectionItem());
 }
 
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::remakeVideoSettingItem(const std::shared_ptr<Row>& row,
-                                                                          const std::shared_ptr<NSView>& below) {
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::remakeVideoSettingItem(const std::shared_ptr<Row>& row,
+                                                                  const std::shared_ptr<NSView>& below) {
   using namespace vl_appearance_tile;
   const auto& root = view();
   vl_remakeConstraints(row, [&](VLConstraintMaker& make) {
@@ -254,8 +253,8 @@ void VLVirtualEffectsAppearanceTile<Row, Backend>::remakeVideoSettingItem(const 
   });
 }
 
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::remakePoseCorrectionSlider() {
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::remakePoseCorrectionSlider() {
   using namespace vl_appearance_tile;
   const auto& root = view();
   bool placed = !poseCorrectionItem()->isHidden() && !poseCorrectionSlider()->isHidden();
@@ -267,8 +266,8 @@ void VLVirtualEffectsAppearanceTile<Row, Backend>::remakePoseCorrectionSlider() 
 }
 
 // Hidden views keep their old constraints; only shown ones are stacked.
-template <class Row, class Backend>
-void VLVirtualEffectsAppearanceTile<Row, Backend>::relayoutSubViews() {
+template <class Copy>
+void VLVirtualEffectsAppearanceTile<Copy>::relayoutSubViews() {
   remakeVideoSettingItem(lightAdaptionItem(), touchUpSlider()->isHidden() ? std::shared_ptr<NSView>(touchUpItem())
                                                                           : std::shared_ptr<NSView>(touchUpSlider()));
   std::shared_ptr<NSView> anchor = lightAdaptionItem();
@@ -285,8 +284,8 @@ void VLVirtualEffectsAppearanceTile<Row, Backend>::relayoutSubViews() {
   remakePoseCorrectionSlider();
 }
 
-template <class Row, class Backend>
-double VLVirtualEffectsAppearanceTile<Row, Backend>::stackedHeight() const {
+template <class Copy>
+double VLVirtualEffectsAppearanceTile<Copy>::stackedHeight() const {
   double bottom = 0;
   for (const auto& v : view()->subviews())
     if (!v->isHidden()) bottom = std::max(bottom, v->frame().maxY());

@@ -11,7 +11,6 @@
 #include "Starling/PVLSliderView.h"
 #include "Starling/VLBaseView.h"
 #include "Starling/VLPopUpButton.h"
-#include "VirtualEffects/Common/VLVEAppearanceSettings.h"
 #include "VirtualEffects/Common/VLVEVideoSettingItem.h"
 
 // The Appearance section's one tile: touch up, low light (Auto or Manual,
@@ -19,11 +18,13 @@
 // pose correction where offered, each a row with its slider. It keeps no
 // setting: it reads its process's each time it appears and writes at once,
 // and registers no observer, so a change made elsewhere shows on the next
-// appearance or re-measure. Row is the process's setting row; Backend says
-// what the process answers.
-template <class Row, class Backend>
+// appearance or re-measure. Copy is the effects copy: its backend answers,
+// its setting row makes the rows.
+template <class Copy>
 class VLVirtualEffectsAppearanceTile : public NSCollectionViewItem {
  public:
+  using Row = typename Copy::VideoSettingRow;
+
   static constexpr double kMargin = 16;
   static constexpr double kRowHeight = 24;
   static constexpr double kPopUpHeight = 26;
