@@ -25,7 +25,6 @@ class VLSTRealisticAvatarHelper;
 class VLSTRealisticAvatarProtocol;
 class VLSTHumanAvatarMgr;
 class VLHumanAvatarDelegate;
-struct VLSTVEAvatarTileStore;
 class VLSTVirtualEffectsCollectionItemModel;
 class VLSTVirtualEffectsCollectionViewModel;
 class VLSTVirtualEffectsCollectionVBViewModel;
@@ -73,7 +72,6 @@ struct VLSTVirtualEffectsCopy {
   using AvatarEditorDelegate = VLHumanAvatarDelegate;
   using AvatarId = ps::AvatarId;
   using AvatarSetting = ps::PS3dAvatarConfig;
-  using AvatarTileStore = VLSTVEAvatarTileStore;
   using ItemModel = VLSTVirtualEffectsCollectionItemModel;
   using SectionBase = VLSTVirtualEffectsCollectionViewModel;
 
