@@ -22,7 +22,6 @@ class VLSTRealisticAvatarHelper;
 class VLSTRealisticAvatarProtocol;
 class VLSTHumanAvatarMgr;
 class VLHumanAvatarDelegate;
-struct VLSTVEAvatarTileStore;
 class VLSTVirtualEffectsCollectionItemModel;
 class VLSTVirtualEffectsCollectionViewModel;
 class VLSTVirtualEffectsCollectionVBViewModel;
@@ -71,7 +70,6 @@ struct VLSTVirtualEffectsCopy {
   using AvatarEditorDelegate = VLHumanAvatarDelegate;
   using AvatarId = ps::AvatarId;
   using AvatarSetting = ps::PS3dAvatarConfig;
-  using AvatarTileStore = VLSTVEAvatarTileStore;
   using ItemModel = VLSTVirtualEffectsCollectionItemModel;
   using SectionBase = VLSTVirtualEffectsCollectionViewModel;
 

@@ -15,7 +15,6 @@ class VLRealisticAvatarHelper;
 class VLRealisticAvatarProtocol;
 class VLHumanAvatarMgr;
 class VLHumanAvatarDelegate;
-struct VLVEAvatarTileStore;
 class VLVEAvatarWindowMaskView;
 class VLVECollectionItemModel;
 class VLVECollectionViewModel;
@@ -64,7 +63,6 @@ struct VLVirtualEffectsCopy {
   using AvatarEditorDelegate = VLHumanAvatarDelegate;
   using AvatarId = ::AvatarId;
   using AvatarSetting = Bsk3DAvatarSetting;
-  using AvatarTileStore = VLVEAvatarTileStore;
   using ItemModel = VLVECollectionItemModel;
   using SectionBase = VLVECollectionViewModel;
 

@@ -117,6 +117,25 @@ class VLVEConferenceBackend : public VLVirtualEffectsBackend {
   std::optional<std::int32_t> avatarSettingValue() override;
   void saveAvatarSetting(std::int32_t type, std::int32_t index, std::int32_t value) override;
 
+  // The avatar tile's menu: the session's custom-avatar data, the realistic
+  // facade's data interface and the meeting editor's thumbnails. A removal
+  // runs first, then stores no avatar when it was the selected one (which
+  // reloads the pages), else reloads them. A delete asks only while the
+  // avatar is applied and the local participant is known, with the text
+  // for whether the user's video is on.
+  static constexpr const char* kDeleteAvatarVideoOnText = "LN_Setting_Dele_Avatar_VideoOnContent_568691";
+  static constexpr const char* kDeleteAvatarVideoOffText = "LN_Setting_Dele_Avatar_VideoOffContent_483021";
+  std::optional<CartoonAvatar> cartoonAvatarById(std::int32_t type, std::int32_t index) override;
+  void createCartoonAvatar(const velt_data::Custom3DAvatarComponent& component, const std::string& thumbPath) override;
+  bool hasCartoonAvatarStore() override;
+  void deleteCartoonAvatar(std::int32_t type, std::int32_t index) override;
+  bool hasRealisticAvatarStore() override;
+  void removeRealisticAvatar(std::int32_t type, std::int32_t index) override;
+  void removeAvatarInOrder(bool selected, const std::function<void()>& remove) override;
+  std::optional<std::string> avatarDeleteConfirmationText(bool isEffective) override;
+  std::string saveAvatarThumbnail(const std::shared_ptr<NSBitmapImageRep>& bitmap) override;
+  std::string renderAvatarThumbnail(const velt_data::Custom3DAvatarComponent& component) override;
+
   static IBskVideoAPI* videoApi();
   static IBskConfContext* instanceContext();
   // The camera controller of the render view, or the one running now.

@@ -10,8 +10,10 @@
 
 #include "Base/VLLogFunction.h"
 #include "Plover/ConfVideoBackgroundItem.h"
+#include "Plover/Custom3DAvatarComponent.h"
 #include "VirtualEffects/Common/VLVEAppearanceSettings.h"
 
+class NSBitmapImageRep;
 class NSView;
 
 // What a filter's data is asked: is it here, does it need a download, and
@@ -263,6 +265,30 @@ class VLVirtualEffectsBackend {
   virtual std::optional<std::int32_t> avatarSettingValue() = 0;
   // Writes the selection; a type above 0 turns avatars on in a meeting.
   virtual void saveAvatarSetting(std::int32_t type, std::int32_t index, std::int32_t value) = 0;
+
+  // The avatar tile's menu (+Avatars.cpp): the user's cartoon avatars by
+  // (type, index), duplicated and deleted, photorealistic ones removed, and
+  // the editor's thumbnails. Without the interface it answers nothing and
+  // does nothing; the count is cartoonAvatarCount().
+  struct CartoonAvatar {
+    std::string thumbPath;
+    velt_data::Custom3DAvatarComponent component;
+  };
+  virtual std::optional<CartoonAvatar> cartoonAvatarById(std::int32_t type, std::int32_t index) = 0;
+  virtual void createCartoonAvatar(const velt_data::Custom3DAvatarComponent& component,
+                                   const std::string& thumbPath) = 0;
+  virtual bool hasCartoonAvatarStore() = 0;
+  virtual void deleteCartoonAvatar(std::int32_t type, std::int32_t index) = 0;
+  virtual bool hasRealisticAvatarStore() = 0;
+  virtual void removeRealisticAvatar(std::int32_t type, std::int32_t index) = 0;
+  // Runs remove in the copy's order: when no avatar is stored for the
+  // selected one, when the pages reload.
+  virtual void removeAvatarInOrder(bool selected, const std::function<void()>& remove) = 0;
+  // The text asked before deleting the avatar (isEffective: the applied
+  // one), by the copy's rule; nullopt: delete at once.
+  virtual std::optional<std::string> avatarDeleteConfirmationText(bool isEffective) = 0;
+  virtual std::string saveAvatarThumbnail(const std::shared_ptr<NSBitmapImageRep>& bitmap) = 0;
+  virtual std::string renderAvatarThumbnail(const velt_data::Custom3DAvatarComponent& component) = 0;
 
   // The background list.
   using BackgroundRecord = velt_data::ConfVideoBackgroundItem_s;

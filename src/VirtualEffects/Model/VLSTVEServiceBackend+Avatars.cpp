@@ -1,5 +1,4 @@
-#include "VirtualEffects/View/VLSTVEAvatarTileStore.h"
-
+#include "AppKit/NSBitmapImageRep.h"
 #include "Avatar/Editor/VLSTHumanAvatarEditorCopy.h"
 #include "Avatar/VLSTRealisticAvatarHelper.h"
 #include "Base/VLSettingHelper.h"
@@ -8,6 +7,7 @@
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
 #include "Starling/VLRouterCenter.h"
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
 #include "VirtualEffects/Model/VLSTVEServiceBackend.h"
 #include "ps/IPSVideo3dAvatarConfig.h"
 #include "ps/IPSVideoAgent.h"
@@ -42,42 +42,39 @@ std::optional<int> avatarData(VLVEDataQuestion question, const ps::AvatarId& id)
 bool valid(const ps::AvatarId& id) { return id.type >= 1 && id.index >= 1; }
 }  // namespace
 
-std::int32_t VLSTVEAvatarTileStore::cartoonCount() {
+std::optional<VLVirtualEffectsBackend::CartoonAvatar> VLSTVEServiceBackend::cartoonAvatarById(std::int32_t type,
+                                                                                              std::int32_t index) {
   auto* config = avatarConfig();
-  return config ? static_cast<std::int32_t>(config->GetCustom3dAvatarCount()) : 0;
-}
-
-std::optional<VLSTVEAvatarTileStore::Record> VLSTVEAvatarTileStore::cartoonById(const Id& id) {
-  auto* config = avatarConfig();
-  const auto* record = config ? config->GetCustom3dAvatarById(id) : nullptr;
+  const auto* record = config ? config->GetCustom3dAvatarById(ps::AvatarId{type, index}) : nullptr;
   if (!record) return std::nullopt;
-  return Record{record->thumbPath.str(), record->component};
+  return CartoonAvatar{record->thumbPath.str(), record->component};
 }
 
-void VLSTVEAvatarTileStore::createCartoon(const velt_data::Custom3DAvatarComponent& component,
-                                          const std::string& thumbPath) {
+void VLSTVEServiceBackend::createCartoonAvatar(const velt_data::Custom3DAvatarComponent& component,
+                                               const std::string& thumbPath) {
   auto* config = avatarConfig();
   if (!config) return;
   ps::AvatarId created{-1, -1};
   config->CreateCustom3dAvatar(component, Bsk::CStringT<char>(thumbPath), created);
 }
 
-bool VLSTVEAvatarTileStore::hasCartoonStore() { return avatarConfig() != nullptr; }
+bool VLSTVEServiceBackend::hasCartoonAvatarStore() { return avatarConfig() != nullptr; }
 
-void VLSTVEAvatarTileStore::deleteCartoon(const Id& id) {
-  if (auto* config = avatarConfig()) config->DeleteCustom3dAvatar(id);
+void VLSTVEServiceBackend::deleteCartoonAvatar(std::int32_t type, std::int32_t index) {
+  if (auto* config = avatarConfig()) config->DeleteCustom3dAvatar(ps::AvatarId{type, index});
 }
 
-bool VLSTVEAvatarTileStore::hasRealisticStore() {
+bool VLSTVEServiceBackend::hasRealisticAvatarStore() {
   return VLSTRealisticAvatarHelper::shared()->getPhotorealisticAvatarDataMgr() != nullptr;
 }
 
-void VLSTVEAvatarTileStore::removeRealistic(const Id& id) {
+void VLSTVEServiceBackend::removeRealisticAvatar(std::int32_t type, std::int32_t index) {
+  ps::AvatarId id{type, index};
   VLSTRealisticAvatarHelper::shared()->removeAvatarWithId(&id);
 }
 
-void VLSTVEAvatarTileStore::removeInOrder(bool selected, const std::function<void()>& remove) {
-  auto manager = VLRouterCenter::shared().singletonForProtocol<Manager>();
+void VLSTVEServiceBackend::removeAvatarInOrder(bool selected, const std::function<void()>& remove) {
+  auto manager = VLRouterCenter::shared().singletonForProtocol<IVLSTVirtualEffectsMgr>();
   if (selected && manager) {
     ps::PS3dAvatarConfig none;
     none.avatarId = {-1, -1};
@@ -87,16 +84,16 @@ void VLSTVEAvatarTileStore::removeInOrder(bool selected, const std::function<voi
   if (manager) manager->reloadDataIfNeed();
 }
 
-std::optional<std::string> VLSTVEAvatarTileStore::deleteConfirmationText(bool isEffective) {
+std::optional<std::string> VLSTVEServiceBackend::avatarDeleteConfirmationText(bool isEffective) {
   if (!isEffective || !VLSettingHelper::isInMeeting()) return std::nullopt;
-  return std::string(kVideoOnText);
+  return std::string(kDeleteAvatarVideoOnText);
 }
 
-std::string VLSTVEAvatarTileStore::saveImage(const std::shared_ptr<NSBitmapImageRep>& bitmap) {
+std::string VLSTVEServiceBackend::saveAvatarThumbnail(const std::shared_ptr<NSBitmapImageRep>& bitmap) {
   return VLSTHumanAvatarMgr::saveImageWithImageRep(bitmap);
 }
 
-std::string VLSTVEAvatarTileStore::renderThumbnail(const velt_data::Custom3DAvatarComponent& component) {
+std::string VLSTVEServiceBackend::renderAvatarThumbnail(const velt_data::Custom3DAvatarComponent& component) {
   return VLSTHumanAvatarMgr::getHumanAvatarThumbnailPicPath(component);
 }
 

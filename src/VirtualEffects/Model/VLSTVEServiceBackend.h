@@ -113,4 +113,21 @@ class VLSTVEServiceBackend : public VLVirtualEffectsBackend {
   const char* customAvatarInterfaceMissing() override;
   std::optional<std::int32_t> avatarSettingValue() override;
   void saveAvatarSetting(std::int32_t type, std::int32_t index, std::int32_t value) override;
+
+  // The avatar tile's menu: scene 1's 3D-avatar configuration, the
+  // realistic-avatar facade and the main editor's thumbnails. A removal
+  // stores no avatar first when it was the selected one, runs, then reloads
+  // the pages. A delete asks only while the avatar is applied and the user
+  // is in a meeting, always with the video-on text.
+  static constexpr const char* kDeleteAvatarVideoOnText = "LN_Setting_Dele_Avatar_VideoOnContent_568691";
+  std::optional<CartoonAvatar> cartoonAvatarById(std::int32_t type, std::int32_t index) override;
+  void createCartoonAvatar(const velt_data::Custom3DAvatarComponent& component, const std::string& thumbPath) override;
+  bool hasCartoonAvatarStore() override;
+  void deleteCartoonAvatar(std::int32_t type, std::int32_t index) override;
+  bool hasRealisticAvatarStore() override;
+  void removeRealisticAvatar(std::int32_t type, std::int32_t index) override;
+  void removeAvatarInOrder(bool selected, const std::function<void()>& remove) override;
+  std::optional<std::string> avatarDeleteConfirmationText(bool isEffective) override;
+  std::string saveAvatarThumbnail(const std::shared_ptr<NSBitmapImageRep>& bitmap) override;
+  std::string renderAvatarThumbnail(const velt_data::Custom3DAvatarComponent& component) override;
 };

@@ -1,5 +1,4 @@
-#include "VirtualEffects/View/VLVEAvatarTileStore.h"
-
+#include "AppKit/NSBitmapImageRep.h"
 #include "Avatar/Editor/VLHumanAvatarEditorCopy.h"
 #include "Avatar/VLRealisticAvatarHelper.h"
 #include "Egret/IBskVideoAPI.h"
@@ -8,6 +7,7 @@
 #include "Egret/VLUserHelper.h"
 #include "Egret/VQConfHelper.h"
 #include "Starling/VLRouterCenter.h"
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
 #include "VirtualEffects/Common/VLVEConferenceBackend.h"
 
 namespace {
@@ -24,43 +24,40 @@ IBskCustomAvatarDataAPI* cartoons() {
 }
 }  // namespace
 
-std::int32_t VLVEAvatarTileStore::cartoonCount() {
+std::optional<VLVirtualEffectsBackend::CartoonAvatar> VLVEConferenceBackend::cartoonAvatarById(std::int32_t type,
+                                                                                               std::int32_t index) {
   auto* data = cartoons();
-  return data ? data->GetCustom3DAvatarCount() : 0;
-}
-
-std::optional<VLVEAvatarTileStore::Record> VLVEAvatarTileStore::cartoonById(const Id& id) {
-  auto* data = cartoons();
-  const auto* record = data ? data->GetCustom3DAvatarById(id) : nullptr;
+  const auto* record = data ? data->GetCustom3DAvatarById(AvatarId{type, index}) : nullptr;
   if (!record) return std::nullopt;
-  return Record{record->thumbPath.str(), record->component};
+  return CartoonAvatar{record->thumbPath.str(), record->component};
 }
 
-void VLVEAvatarTileStore::createCartoon(const velt_data::Custom3DAvatarComponent& component,
-                                        const std::string& thumbPath) {
+void VLVEConferenceBackend::createCartoonAvatar(const velt_data::Custom3DAvatarComponent& component,
+                                                const std::string& thumbPath) {
   auto* data = cartoons();
   if (!data) return;
   AvatarId created{-1, -1};
   data->CreateCustom3DAvatar(component, Bsk::CStringT<char>(thumbPath), created);
 }
 
-bool VLVEAvatarTileStore::hasCartoonStore() { return cartoons() != nullptr; }
+bool VLVEConferenceBackend::hasCartoonAvatarStore() { return cartoons() != nullptr; }
 
-void VLVEAvatarTileStore::deleteCartoon(const Id& id) {
-  if (auto* data = cartoons()) data->DeleteCustom3DAvatar(id);
+void VLVEConferenceBackend::deleteCartoonAvatar(std::int32_t type, std::int32_t index) {
+  if (auto* data = cartoons()) data->DeleteCustom3DAvatar(AvatarId{type, index});
 }
 
-bool VLVEAvatarTileStore::hasRealisticStore() {
+bool VLVEConferenceBackend::hasRealisticAvatarStore() {
   return VLRealisticAvatarHelper::shared()->getPhotorealisticAvatarDataMgr() != nullptr;
 }
 
-void VLVEAvatarTileStore::removeRealistic(const Id& id) {
-  if (auto* data = VLRealisticAvatarHelper::shared()->getPhotorealisticAvatarDataMgr()) data->RemoveAvatar(id);
+void VLVEConferenceBackend::removeRealisticAvatar(std::int32_t type, std::int32_t index) {
+  if (auto* data = VLRealisticAvatarHelper::shared()->getPhotorealisticAvatarDataMgr())
+    data->RemoveAvatar(AvatarId{type, index});
 }
 
-void VLVEAvatarTileStore::removeInOrder(bool selected, const std::function<void()>& remove) {
+void VLVEConferenceBackend::removeAvatarInOrder(bool selected, const std::function<void()>& remove) {
   remove();
-  auto manager = VLRouterCenter::shared().singletonForProtocol<Manager>();
+  auto manager = VLRouterCenter::shared().singletonForProtocol<IVLVirtualEffectsMgr>();
   if (!manager) return;
   if (selected)
     manager->resetAvatarSetting();
@@ -68,20 +65,20 @@ void VLVEAvatarTileStore::removeInOrder(bool selected, const std::function<void(
     manager->reloadDataIfNeed();
 }
 
-std::optional<std::string> VLVEAvatarTileStore::deleteConfirmationText(bool isEffective) {
+std::optional<std::string> VLVEConferenceBackend::avatarDeleteConfirmationText(bool isEffective) {
   auto session = VLConfSession::currentSession();
   auto users = session ? session->vlUserHelper() : nullptr;
   auto* myself = users ? users->getMySelf() : nullptr;
   if (!myself || !isEffective) return std::nullopt;
   auto video = myself->GetVideoStatus();
-  return video.field2 != 0 && video.field5 == 0 ? kVideoOnText : kVideoOffText;
+  return video.field2 != 0 && video.field5 == 0 ? kDeleteAvatarVideoOnText : kDeleteAvatarVideoOffText;
 }
 
-std::string VLVEAvatarTileStore::saveImage(const std::shared_ptr<NSBitmapImageRep>& bitmap) {
+std::string VLVEConferenceBackend::saveAvatarThumbnail(const std::shared_ptr<NSBitmapImageRep>& bitmap) {
   return VLHumanAvatarMgr::saveImageWithImageRep(bitmap);
 }
 
-std::string VLVEAvatarTileStore::renderThumbnail(const velt_data::Custom3DAvatarComponent& component) {
+std::string VLVEConferenceBackend::renderAvatarThumbnail(const velt_data::Custom3DAvatarComponent& component) {
   return VLHumanAvatarMgr::getHumanAvatarThumbnailPicPath(component);
 }
 

@@ -22,8 +22,6 @@
 #include "VirtualEffects/Model/VLVirtualEffectsAvatarSectionParts.h"
 #include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
 #include "VirtualEffects/Model/VLVirtualEffectsSectionHeader.h"
-#include "VirtualEffects/View/VLSTVEAvatarTileStore.h"
-#include "VirtualEffects/View/VLVEAvatarTileStore.h"
 #include "VirtualEffects/View/VLVEAvatarWindowMaskView.h"
 #include "VirtualEffects/View/VLVECollectionViewBannerItem.h"
 #include "VirtualEffects/View/VLVECollectionViewUnloginAvatarItem.h"

@@ -75,18 +75,20 @@ template <class Copy>
 void VLVirtualEffectsAvatarTile<Copy>::onEditMenuActionDuplicate() {
   auto item = model();
   if (!item || !isValid(item->custom3DAvatarId())) return;
-  auto record = Store::cartoonById(item->custom3DAvatarId());
+  const auto& source = item->custom3DAvatarId();
+  auto& backend = Copy::backend();
+  auto record = backend.cartoonAvatarById(source.type, source.index);
   if (!record) return;
   std::string path;
   if (!record->thumbPath.empty()) {
     auto image = vl_thumbnailWithContentsOfURL(record->thumbPath, kThumbnailPixels);
     auto bitmap = image ? vlBitmapImageRep(*image) : nullptr;
-    if (bitmap) path = Store::saveImage(bitmap);
+    if (bitmap) path = backend.saveAvatarThumbnail(bitmap);
   } else {
-    path = Store::renderThumbnail(record->component);
+    path = backend.renderAvatarThumbnail(record->component);
   }
-  Store::createCartoon(record->component, path);
-  if (auto manager = VLRouterCenter::shared().singletonForProtocol<typename Store::Manager>())
+  backend.createCartoonAvatar(record->component, path);
+  if (auto manager = VLRouterCenter::shared().singletonForProtocol<typename Copy::Manager>())
     manager->reloadDataIfNeed();
 }
 
@@ -102,7 +104,7 @@ bool VLVirtualEffectsAvatarTile<Copy>::checkPopDeleAvatarAlertIfNeed() {
   VL_CHECK_MAIN_THREAD();
   auto item = model();
   if (!item) return false;
-  auto text = Store::deleteConfirmationText(item->isEffective());
+  auto text = Copy::backend().avatarDeleteConfirmationText(item->isEffective());
   if (!text) return false;
   if (deleAvatarAlert_) deleAvatarAlert_->close();
   auto panel = std::make_shared<VLAlertPanel>(NSRect{}, false, false, false, false);
@@ -142,15 +144,17 @@ void VLVirtualEffectsAvatarTile<Copy>::deleteAvatarItem() {
 template <class Copy>
 void VLVirtualEffectsAvatarTile<Copy>::deleteCartoonAvatarItem() {
   auto item = model();
-  if (!item || !Store::hasCartoonStore() || !isValid(item->custom3DAvatarId())) return;
+  auto& backend = Copy::backend();
+  if (!item || !backend.hasCartoonAvatarStore() || !isValid(item->custom3DAvatarId())) return;
   auto id = item->custom3DAvatarId();
-  Store::removeInOrder(item->isSelected(), [id] { Store::deleteCartoon(id); });
+  backend.removeAvatarInOrder(item->isSelected(), [&backend, id] { backend.deleteCartoonAvatar(id.type, id.index); });
 }
 
 template <class Copy>
 void VLVirtualEffectsAvatarTile<Copy>::deletePhotorealisticAvatarItem() {
   auto item = model();
-  if (!item || !Store::hasRealisticStore() || !isValid(item->photorealisticAvatarId())) return;
+  auto& backend = Copy::backend();
+  if (!item || !backend.hasRealisticAvatarStore() || !isValid(item->photorealisticAvatarId())) return;
   auto id = item->photorealisticAvatarId();
-  Store::removeInOrder(item->isSelected(), [id] { Store::removeRealistic(id); });
+  backend.removeAvatarInOrder(item->isSelected(), [&backend, id] { backend.removeRealisticAvatar(id.type, id.index); });
 }

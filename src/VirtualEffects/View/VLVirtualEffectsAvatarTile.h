@@ -14,6 +14,7 @@
 #include "Starling/VLImageView.h"
 #include "Starling/VLTextField.h"
 #include "Starling/VLUtil.h"
+#include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
 #include "VirtualEffects/Common/VLVirtualEffectsCollectionViewItem.h"
 #include "VirtualEffects/View/VLVirtualEffectsAvatarItemDelegate.h"
 #include "VirtualEffects/View/VLVirtualEffectsButton.h"
@@ -22,18 +23,17 @@
 // used last, and for the user's own avatars an edit button (while hovered
 // or focused) opening a menu built afresh on each click: Edit, Duplicate
 // and Delete for a cartoon avatar, Delete for a photorealistic one. The
-// copy's tile store is its reach into its avatars (counts, records, create, delete and
-// remove, when to confirm a delete and with which text, and the order of a
-// removal: when no avatar is stored for the selected one, when the pages
-// reload). Its failures are silent: a missing interface or an unknown id
-// does nothing. Main thread only.
+// copy's backend is its reach into its avatars (counts, records, create,
+// delete and remove, when to confirm a delete and with which text, and the
+// order of a removal: when no avatar is stored for the selected one, when
+// the pages reload). Its failures are silent: a missing interface or an
+// unknown id does nothing. Main thread only.
 template <class Copy>
 class VLVirtualEffectsAvatarTile : public VLVirtualEffectsCollectionViewItem {
  public:
   using Model = typename Copy::AvatarModel;
-  using Store = typename Copy::AvatarTileStore;
   using Delegate = VLVirtualEffectsAvatarItemDelegate<VLVirtualEffectsAvatarTile, Model>;
-  using Id = typename Store::Id;
+  using Id = typename Copy::AvatarId;
   static constexpr const char* kBadgeImage = "Setting_lastUsedAvata_badge";
   static constexpr const char* kBadgeTip = "LN_Setting_LastUsedAvatar_484318";
   static constexpr const char* kEditImage = "setting_human_avatar_edit";
@@ -151,7 +151,10 @@ class VLVirtualEffectsAvatarTile : public VLVirtualEffectsCollectionViewItem {
 
   // VLVirtualEffectsAvatarTile+Menu.h.
   void onEditButton(NSView& sender);
-  std::int32_t humanAvatarCount() const { return Store::cartoonCount(); }
+  // 0 without the interface.
+  std::int32_t humanAvatarCount() const {
+    return static_cast<std::int32_t>(Copy::backend().cartoonAvatarCount().value_or(0));
+  }
   std::shared_ptr<VLHMenu> getEditModeMenu();
   void onEditMenuActionEdit();
   void onEditMenuActionDuplicate();
