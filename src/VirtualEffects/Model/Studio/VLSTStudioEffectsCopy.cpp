@@ -1,0 +1,5 @@
+#include "VirtualEffects/Model/Studio/VLSTStudioEffectsCopy.h"
+
+#include "VirtualEffects/VLSTVirtualEffectsCopy.h"
+
+VLVirtualEffectsBackend& VLSTStudioEffectsCopy::backend() { return VLSTVirtualEffectsCopy::backend(); }

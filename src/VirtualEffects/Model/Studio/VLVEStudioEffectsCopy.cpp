@@ -1,0 +1,5 @@
+#include "VirtualEffects/Model/Studio/VLVEStudioEffectsCopy.h"
+
+#include "VirtualEffects/VLVirtualEffectsCopy.h"
+
+VLVirtualEffectsBackend& VLVEStudioEffectsCopy::backend() { return VLVirtualEffectsCopy::backend(); }
