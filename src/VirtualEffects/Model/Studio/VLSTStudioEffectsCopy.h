@@ -48,7 +48,7 @@ using VLSTVirtualEffectsCollectionMoustacheColorsViewModel =
     VLStudioEffectColorSection<VLSTStudioEffectsCopy, VLStudioEffect::Moustache>;
 using VLSTVirtualEffectsCollectionLipViewModel = VLStudioEffectLipSection<VLSTStudioEffectsCopy>;
 
-// Made once, in VLSTVirtualEffectsViewController.cpp.
+// Made once, in VLSTStudioEffectsCopy.cpp.
 extern template class VLStudioEffectItemModel<VLSTStudioEffectsCopy>;
 extern template class VLStudioEffectColorItemModel<VLSTStudioEffectsCopy>;
 extern template class VLStudioEffectStyleSection<VLSTStudioEffectsCopy, VLStudioEffect::Eyebrows>;

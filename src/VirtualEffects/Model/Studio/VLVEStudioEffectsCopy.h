@@ -45,7 +45,7 @@ using VLVECollectionMoustacheColorsViewModel =
     VLStudioEffectColorSection<VLVEStudioEffectsCopy, VLStudioEffect::Moustache>;
 using VLVECollectionLipViewModel = VLStudioEffectLipSection<VLVEStudioEffectsCopy>;
 
-// Made once, in VLVirtualEffectsViewController.cpp.
+// Made once, in VLVEStudioEffectsCopy.cpp.
 extern template class VLStudioEffectItemModel<VLVEStudioEffectsCopy>;
 extern template class VLStudioEffectColorItemModel<VLVEStudioEffectsCopy>;
 extern template class VLStudioEffectStyleSection<VLVEStudioEffectsCopy, VLStudioEffect::Eyebrows>;
