@@ -84,6 +84,16 @@ class VLVEConferenceBackend : public VLVirtualEffectsBackend {
   bool studioSettingPersist() override;
   void setStudioSettingPersist(bool persist) override;
 
+  // The studio rows (+Studio.cpp).
+  std::int32_t studioCategory(VLStudioEffect effect) override;
+  std::int32_t studioListKind(VLStudioEffect effect) override;
+  VLStudioEffectRecord defaultStudioRecord(VLStudioEffect effect) override;
+  std::optional<VLStudioEffectRecord> storedStudioRecord(std::int32_t key) override;
+  bool writeStudioRecord(std::int32_t key, const VLStudioEffectRecord& record) override;
+  std::optional<std::vector<velt_data::FaceMakeupItem_s>> studioStyles(VLStudioEffect effect,
+                                                                       bool needsConfContext) override;
+  std::optional<int> askStudioData(VLStudioEffectDataQuestion question, std::int32_t type, std::int32_t index) override;
+
   std::optional<std::vector<std::optional<Camera>>> cameras() override;
   std::optional<std::string> cameraDeviceIDByName(const std::string& name) override;
   bool hasVideoSettings() override;

@@ -11,6 +11,8 @@
 #include "Base/VLLogFunction.h"
 #include "Plover/ConfVideoBackgroundItem.h"
 #include "Plover/Custom3DAvatarComponent.h"
+#include "Plover/FaceMakeupItem.h"
+#include "VirtualEffects/Common/VLStudioEffectRecord.h"
 #include "VirtualEffects/Common/VLVEAppearanceSettings.h"
 
 class NSBitmapImageRep;
@@ -188,6 +190,25 @@ class VLVirtualEffectsBackend {
   // written, without the interface.
   virtual bool studioSettingPersist() = 0;
   virtual void setStudioSettingPersist(bool persist) = 0;
+
+  // The studio rows (+Studio.cpp). Each backend numbers the effects its own
+  // way: the category is the stored setting's key and the items' category,
+  // the list kind the face-makeup list's. The default record is what a row
+  // shows when none can be read.
+  virtual std::int32_t studioCategory(VLStudioEffect effect) = 0;
+  virtual std::int32_t studioListKind(VLStudioEffect effect) = 0;
+  virtual VLStudioEffectRecord defaultStudioRecord(VLStudioEffect effect) = 0;
+  // nullopt without the interface (in the main process, also without the entry).
+  virtual std::optional<VLStudioEffectRecord> storedStudioRecord(std::int32_t key) = 0;
+  // NO, nothing written, without the interface.
+  virtual bool writeStudioRecord(std::int32_t key, const VLStudioEffectRecord& record) = 0;
+  // The row's styles; nullopt without the interfaces. A meeting's eyebrows
+  // and moustache rows also need the conference context.
+  virtual std::optional<std::vector<velt_data::FaceMakeupItem_s>> studioStyles(VLStudioEffect effect,
+                                                                               bool needsConfContext) = 0;
+  // The raw answer; nullopt without the interface.
+  virtual std::optional<int> askStudioData(VLStudioEffectDataQuestion question, std::int32_t type,
+                                           std::int32_t index) = 0;
 
   // The page's first-use flags (the green-screen question): set, nullopt
   // without the store that keeps them, and cleared.

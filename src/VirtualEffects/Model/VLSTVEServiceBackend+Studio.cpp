@@ -1,8 +1,9 @@
-#include "VirtualEffects/Model/Studio/VLSTStudioEffectsBackend.h"
+// The studio rows of the main process: the settings service's studio-effect
+// configuration of scene 1, whose map is read and written whole.
 
 #include "SettingsServiceClient/VLPSAppMgr.h"
 #include "SettingsServiceClient/VLPSMgr.h"
-#include "Starling/VLRouterCenter.h"
+#include "VirtualEffects/Model/VLSTVEServiceBackend.h"
 #include "ps/IPSVideoStudioEffectConfig.h"
 
 namespace {
@@ -14,7 +15,8 @@ ps::IPSVideoStudioEffectConfig* config() {
 }
 }  // namespace
 
-std::int32_t VLSTStudioEffectsBackend::category(VLStudioEffect effect) {
+// Map key, list kind and item category: lip 1, moustache 2, eyebrows 3.
+std::int32_t VLSTVEServiceBackend::studioCategory(VLStudioEffect effect) {
   switch (effect) {
     case VLStudioEffect::Lip:
       return 1;
@@ -26,7 +28,8 @@ std::int32_t VLSTStudioEffectsBackend::category(VLStudioEffect effect) {
   return -1;
 }
 
-VLStudioEffectRecord VLSTStudioEffectsBackend::defaultRecord(VLStudioEffect effect) {
+// Colour #730302 for the lip, #2D1A14 otherwise, opacity 50.
+VLStudioEffectRecord VLSTVEServiceBackend::defaultStudioRecord(VLStudioEffect effect) {
   constexpr std::uint64_t kLipDefault = 0x020373;    // #730302
   constexpr std::uint64_t kBrownDefault = 0x141A2D;  // #2D1A14
   constexpr std::uint8_t kDefaultOpacity = 50;
@@ -36,7 +39,7 @@ VLStudioEffectRecord VLSTStudioEffectsBackend::defaultRecord(VLStudioEffect effe
   return record;
 }
 
-std::optional<VLStudioEffectRecord> VLSTStudioEffectsBackend::storedRecord(std::int32_t key) {
+std::optional<VLStudioEffectRecord> VLSTVEServiceBackend::storedStudioRecord(std::int32_t key) {
   auto* c = config();
   if (!c) return std::nullopt;
   auto configs = c->GetStudioEffectConfig(kScene);
@@ -46,7 +49,8 @@ std::optional<VLStudioEffectRecord> VLSTStudioEffectsBackend::storedRecord(std::
   return VLStudioEffectRecord{-1, e.type, e.index, e.customFlag, e.color, e.opacity};
 }
 
-bool VLSTStudioEffectsBackend::writeRecord(std::int32_t key, const VLStudioEffectRecord& record) {
+// Reads the map again, sets the entry and writes the map whole.
+bool VLSTVEServiceBackend::writeStudioRecord(std::int32_t key, const VLStudioEffectRecord& record) {
   auto* c = config();
   if (!c) return false;
   auto configs = c->GetStudioEffectConfig(kScene);
@@ -60,10 +64,11 @@ bool VLSTStudioEffectsBackend::writeRecord(std::int32_t key, const VLStudioEffec
   return true;
 }
 
-std::optional<std::vector<velt_data::FaceMakeupItem_s>> VLSTStudioEffectsBackend::styles(VLStudioEffect effect, bool) {
+std::optional<std::vector<velt_data::FaceMakeupItem_s>> VLSTVEServiceBackend::studioStyles(VLStudioEffect effect,
+                                                                                           bool) {
   auto* c = config();
   if (!c) return std::nullopt;
-  auto kind = listKind(effect);
+  auto kind = studioListKind(effect);
   std::vector<velt_data::FaceMakeupItem_s> out;
   auto count = c->GetStudioEffectItemCount(kind);
   for (std::int32_t i = 0; i < count; ++i)
@@ -71,8 +76,8 @@ std::optional<std::vector<velt_data::FaceMakeupItem_s>> VLSTStudioEffectsBackend
   return out;
 }
 
-std::optional<int> VLSTStudioEffectsBackend::askData(VLStudioEffectDataQuestion question, std::int32_t type,
-                                                     std::int32_t index) {
+std::optional<int> VLSTVEServiceBackend::askStudioData(VLStudioEffectDataQuestion question, std::int32_t type,
+                                                       std::int32_t index) {
   auto* c = config();
   if (!c) return std::nullopt;
   ps::PSStudioEffectSingleConfig style;
@@ -90,9 +95,4 @@ std::optional<int> VLSTStudioEffectsBackend::askData(VLStudioEffectDataQuestion 
       return c->DownloadStudioEffectData(style);
   }
   return std::nullopt;
-}
-
-bool VLSTStudioEffectsBackend::isDeepfakeEffectsDisabled() {
-  auto manager = VLRouterCenter::shared().singletonForProtocol<IVLSTVirtualEffectsMgr>();
-  return manager && manager->isDeepfakeEffectsDisabled();
 }

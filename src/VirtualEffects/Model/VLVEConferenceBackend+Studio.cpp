@@ -1,22 +1,19 @@
-#include "VirtualEffects/Model/Studio/VLVEStudioEffectsBackend.h"
+// The studio rows of a meeting process: the current session's conference
+// video interface and its face-makeup data. Everything is fetched anew.
 
 #include "Egret/IBskVideoAPI.h"
 #include "Egret/VLConfHelper.h"
-#include "Egret/VLConfSession.h"
+#include "VirtualEffects/Common/VLVEConferenceBackend.h"
 
 namespace {
-IBskVideoAPI* videoApi() {
-  auto session = VLConfSession::currentSession();
-  auto helper = session ? session->vlConfHelper() : nullptr;
-  return helper ? helper->getConfInstVideoApi() : nullptr;
-}
 IBskFaceMakeupDataAPI* faceMakeupApi() {
-  auto* api = videoApi();
+  auto* api = VLVEConferenceBackend::videoApi();
   return api ? api->GetFaceMakeupDataAPI() : nullptr;
 }
 }  // namespace
 
-std::int32_t VLVEStudioEffectsBackend::category(VLStudioEffect effect) {
+// Category of the stored setting and of the items: lip 0, moustache 1, eyebrows 2.
+std::int32_t VLVEConferenceBackend::studioCategory(VLStudioEffect effect) {
   switch (effect) {
     case VLStudioEffect::Lip:
       return 0;
@@ -28,7 +25,8 @@ std::int32_t VLVEStudioEffectsBackend::category(VLStudioEffect effect) {
   return -1;
 }
 
-std::int32_t VLVEStudioEffectsBackend::listKind(VLStudioEffect effect) {
+// Kind of the face-makeup list: lip 4, moustache 2, eyebrows 3.
+std::int32_t VLVEConferenceBackend::studioListKind(VLStudioEffect effect) {
   switch (effect) {
     case VLStudioEffect::Lip:
       return 4;
@@ -40,16 +38,16 @@ std::int32_t VLVEStudioEffectsBackend::listKind(VLStudioEffect effect) {
   return -1;
 }
 
-VLStudioEffectRecord VLVEStudioEffectsBackend::defaultRecord(VLStudioEffect) { return {}; }
+VLStudioEffectRecord VLVEConferenceBackend::defaultStudioRecord(VLStudioEffect) { return {}; }
 
-std::optional<VLStudioEffectRecord> VLVEStudioEffectsBackend::storedRecord(std::int32_t key) {
+std::optional<VLStudioEffectRecord> VLVEConferenceBackend::storedStudioRecord(std::int32_t key) {
   auto* api = videoApi();
   if (!api) return std::nullopt;
   auto data = api->GetStudioEffectSetting(key);
   return VLStudioEffectRecord{data.category, data.type, data.index, data.customFlag, data.color, data.opacity};
 }
 
-bool VLVEStudioEffectsBackend::writeRecord(std::int32_t key, const VLStudioEffectRecord& record) {
+bool VLVEConferenceBackend::writeStudioRecord(std::int32_t key, const VLStudioEffectRecord& record) {
   auto* api = videoApi();
   if (!api) return false;
   BskStudioEffectSettingData data;
@@ -63,14 +61,14 @@ bool VLVEStudioEffectsBackend::writeRecord(std::int32_t key, const VLStudioEffec
   return true;
 }
 
-std::optional<std::vector<velt_data::FaceMakeupItem_s>> VLVEStudioEffectsBackend::styles(VLStudioEffect effect,
-                                                                                         bool needsConfContext) {
+std::optional<std::vector<velt_data::FaceMakeupItem_s>> VLVEConferenceBackend::studioStyles(VLStudioEffect effect,
+                                                                                            bool needsConfContext) {
   if (needsConfContext && !VLConfHelper::getConfContext()) return std::nullopt;
   auto* data = faceMakeupApi();
   if (!data) return std::nullopt;
   constexpr std::int32_t kPrepareOption = 0;
   data->Prepare(kPrepareOption);
-  auto kind = listKind(effect);
+  auto kind = studioListKind(effect);
   std::vector<velt_data::FaceMakeupItem_s> out;
   auto count = data->GetItemCount(kind);
   for (std::int32_t i = 0; i < count; ++i)
@@ -79,8 +77,8 @@ std::optional<std::vector<velt_data::FaceMakeupItem_s>> VLVEStudioEffectsBackend
   return out;
 }
 
-std::optional<int> VLVEStudioEffectsBackend::askData(VLStudioEffectDataQuestion question, std::int32_t type,
-                                                     std::int32_t index) {
+std::optional<int> VLVEConferenceBackend::askStudioData(VLStudioEffectDataQuestion question, std::int32_t type,
+                                                        std::int32_t index) {
   auto* data = faceMakeupApi();
   if (!data) return std::nullopt;
   switch (question) {
@@ -92,12 +90,4 @@ std::optional<int> VLVEStudioEffectsBackend::askData(VLStudioEffectDataQuestion 
       return data->DownloadItem(type, index);
   }
   return std::nullopt;
-}
-
-bool VLVEStudioEffectsBackend::hasVideoInterface() { return videoApi() != nullptr; }
-
-bool VLVEStudioEffectsBackend::isDeepfakeEffectsDisabled() {
-  auto session = VLConfSession::defaultSession();
-  auto helper = session ? session->vlConfHelper() : nullptr;
-  return helper && helper->isDeepfakeEffectsDisabled();
 }

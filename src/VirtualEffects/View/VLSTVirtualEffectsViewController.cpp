@@ -20,13 +20,3 @@ void VLSTPageSections::clearGreenScreenQuestion() {
 }
 
 std::string VLSTPageSections::filterLearnMoreURL() { return VLVirtualEffectsHelpLinks::videoFiltersURL(); }
-
-// The copy's sections, made once here (their headers declare them extern).
-template class VLStudioEffectItemModel<VLSTStudioEffectsCopy>;
-template class VLStudioEffectColorItemModel<VLSTStudioEffectsCopy>;
-template class VLStudioEffectStyleSection<VLSTStudioEffectsCopy, VLStudioEffect::Eyebrows>;
-template class VLStudioEffectStyleSection<VLSTStudioEffectsCopy, VLStudioEffect::Moustache>;
-template class VLStudioEffectColorSection<VLSTStudioEffectsCopy, VLStudioEffect::Eyebrows>;
-template class VLStudioEffectColorSection<VLSTStudioEffectsCopy, VLStudioEffect::Moustache>;
-template class VLStudioEffectLipSection<VLSTStudioEffectsCopy>;
-template class VLStudioEffectsGroup<VLSTStudioEffectsRows>;

@@ -52,8 +52,9 @@ struct VLSTPageSections {
   using UnloginAvatar = VLSTVirtualEffectsCollectionUnloginAvatarViewModel;
 };
 
-// Made once, in VLSTVirtualEffectsViewController.cpp.
+// Made once, in VLSTStudioEffectsCopy.cpp.
 extern template class VLStudioEffectsGroup<VLSTStudioEffectsRows>;
+// Made once, in VLSTVirtualEffectsCopy.cpp.
 extern template class VLVirtualEffectsPageSections<VLSTPageSections>;
 extern template class VLVirtualEffectsSectionedPage<VLSTVirtualEffectsCopy>;
 

@@ -20,13 +20,3 @@ void VLVEPageSections::clearGreenScreenQuestion() {
 }
 
 std::string VLVEPageSections::filterLearnMoreURL() { return VLVirtualEffectsHelpLinks::backgroundEffectsURL(); }
-
-// The copy's sections, made once here (their headers declare them extern).
-template class VLStudioEffectItemModel<VLVEStudioEffectsCopy>;
-template class VLStudioEffectColorItemModel<VLVEStudioEffectsCopy>;
-template class VLStudioEffectStyleSection<VLVEStudioEffectsCopy, VLStudioEffect::Eyebrows>;
-template class VLStudioEffectStyleSection<VLVEStudioEffectsCopy, VLStudioEffect::Moustache>;
-template class VLStudioEffectColorSection<VLVEStudioEffectsCopy, VLStudioEffect::Eyebrows>;
-template class VLStudioEffectColorSection<VLVEStudioEffectsCopy, VLStudioEffect::Moustache>;
-template class VLStudioEffectLipSection<VLVEStudioEffectsCopy>;
-template class VLStudioEffectsGroup<VLVEStudioEffectsRows>;

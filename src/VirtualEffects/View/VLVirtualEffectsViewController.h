@@ -51,8 +51,9 @@ struct VLVEPageSections {
   using UnloginAvatar = VLVECollectionUnloginAvatarViewModel;
 };
 
-// Made once, in VLVirtualEffectsViewController.cpp.
+// Made once, in VLVEStudioEffectsCopy.cpp.
 extern template class VLStudioEffectsGroup<VLVEStudioEffectsRows>;
+// Made once, in VLVirtualEffectsCopy.cpp.
 extern template class VLVirtualEffectsPageSections<VLVEPageSections>;
 extern template class VLVirtualEffectsSectionedPage<VLVirtualEffectsCopy>;
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "VirtualEffects/Common/IVLSTVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
 #include "VirtualEffects/Common/VLVirtualEffectsItemModelBase.h"
-#include "VirtualEffects/Model/Studio/VLSTStudioEffectsBackend.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectColorItemModel.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectColorSection.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectItemModel.h"
@@ -12,7 +13,14 @@
 
 // The main process's studio-effects classes.
 struct VLSTStudioEffectsCopy {
-  using Backend = VLSTStudioEffectsBackend;
+  // The main pack's backend (VLSTVirtualEffectsCopy::backend()).
+  static VLVirtualEffectsBackend& backend();
+  using Manager = IVLSTVirtualEffectsMgr;
+  // Copy policies: where the rows of the two copies differ in what they do.
+  // A missing configuration or entry reads as none applied.
+  static constexpr bool kMissingRecordIsNone = true;
+  // No swatch waits for the video interface: the service's is always there.
+  static constexpr bool kColorDisableNeedsVideo = false;
   using SectionBase = VLSTVirtualEffectsCollectionViewModel;
   using ItemBase = VLSTVirtualEffectsCollectionItemModel;
   using ItemModel = VLStudioEffectItemModel<VLSTStudioEffectsCopy>;
@@ -40,7 +48,7 @@ using VLSTVirtualEffectsCollectionMoustacheColorsViewModel =
     VLStudioEffectColorSection<VLSTStudioEffectsCopy, VLStudioEffect::Moustache>;
 using VLSTVirtualEffectsCollectionLipViewModel = VLStudioEffectLipSection<VLSTStudioEffectsCopy>;
 
-// Made once, in VLSTVirtualEffectsViewController.cpp.
+// Made once, in VLSTStudioEffectsCopy.cpp.
 extern template class VLStudioEffectItemModel<VLSTStudioEffectsCopy>;
 extern template class VLStudioEffectColorItemModel<VLSTStudioEffectsCopy>;
 extern template class VLStudioEffectStyleSection<VLSTStudioEffectsCopy, VLStudioEffect::Eyebrows>;

@@ -49,30 +49,29 @@ class VLStudioEffectColorItemModelBase : public NSObject {
 template <class Copy>
 class VLStudioEffectColorItemModel : public VLStudioEffectColorItemModelBase {
  public:
-  using Backend = typename Copy::Backend;
   bool dataReady() const override { return isNone() || ask(VLStudioEffectDataQuestion::Ready); }
   bool showDownload() const override { return !isNone() && ask(VLStudioEffectDataQuestion::Downloading); }
   bool startDownloadData() override { return !isNone() && ask(VLStudioEffectDataQuestion::Download); }
 
   // Every swatch of the row, None included, while an avatar is applied.
   bool showDisable() const override {
-    if (Backend::isDeepfakeEffectsDisabled()) return true;
-    if (Backend::kColorDisableNeedsVideo && !Backend::hasVideoInterface()) return false;
+    if (Copy::backend().isDeepfakeEffectsDisabled()) return true;
+    if (Copy::kColorDisableNeedsVideo && !Copy::backend().hasVideoInterface()) return false;
     return avatarOpened();
   }
   std::string disableTip() const override {
-    if (Backend::isDeepfakeEffectsDisabled()) return localizedString(kVLStudioEffectDeepfakeTip);
+    if (Copy::backend().isDeepfakeEffectsDisabled()) return localizedString(kVLStudioEffectDeepfakeTip);
     if (isNone()) return {};
     return avatarOpened() ? localizedString(kVLStudioEffectAvatarTip) : std::string();
   }
 
  private:
   bool ask(VLStudioEffectDataQuestion question) const {
-    auto answer = Backend::askData(question, type(), index());
+    auto answer = Copy::backend().askStudioData(question, type(), index());
     return answer && *answer != 0;
   }
   static bool avatarOpened() {
-    auto manager = VLRouterCenter::shared().singletonForProtocol<typename Backend::Manager>();
+    auto manager = VLRouterCenter::shared().singletonForProtocol<typename Copy::Manager>();
     return manager && manager->is3DAvatarOpened();
   }
 };

@@ -32,8 +32,7 @@ inline constexpr VLStudioEffectFixedColor kVLStudioEffectBrowns[] = {
 template <class Copy, VLStudioEffect Effect>
 class VLStudioEffectColorSection : public Copy::SectionBase, public NSWindowDelegate {
  public:
-  using Backend = typename Copy::Backend;
-  using Manager = typename Backend::Manager;
+  using Manager = typename Copy::Manager;
   using ColorItem = typename Copy::ColorItemModel;
   using Tile = typename Copy::ColorTile;
   using OpacityView = typename Copy::OpacityView;
@@ -49,12 +48,12 @@ class VLStudioEffectColorSection : public Copy::SectionBase, public NSWindowDele
   static constexpr const char* kSliderLabel =
       kIsMoustache ? "LN_Moustache_Opacity_Acc_189569" : "LN_Eyebrow_Opacity_Acc_189569";
   static constexpr std::int32_t kMoustacheColorInteraction = 24;
-  static std::int32_t category() { return Backend::category(Effect); }
+  static std::int32_t category() { return Copy::backend().studioCategory(Effect); }
 
   const std::vector<std::shared_ptr<ColorItem>>& dataSource() const { return dataSource_; }
   std::string sectionName() const override { return kIsMoustache ? "Moustache colours" : "Eyebrow colours"; }
 
-  VLStudioEffectRecord currentStudioEffectSetting() const { return vl_studio::currentRecord<Backend>(Effect); }
+  VLStudioEffectRecord currentStudioEffectSetting() const { return vl_studio::currentRecord<Copy>(Effect); }
   NSColor getColorIsCustom(bool* isCustom) const {
     auto record = currentStudioEffectSetting();
     if (isCustom) *isCustom = record.isCustom != 0;
@@ -84,10 +83,10 @@ class VLStudioEffectColorSection : public Copy::SectionBase, public NSWindowDele
 
   void saveStudioEffectSettingWithItem(const std::shared_ptr<VLStudioEffectColorItemModelBase>& item) {
     constexpr bool kWithStyle = false;
-    vl_studio::saveSwatch<Backend>(Effect, item, kWithStyle);
+    vl_studio::saveSwatch<Copy>(Effect, item, kWithStyle);
   }
 
-  void onOpacitySlider(const NSSlider& slider) { vl_studio::saveOpacity<Backend>(Effect, slider); }
+  void onOpacitySlider(const NSSlider& slider) { vl_studio::saveOpacity<Copy>(Effect, slider); }
 
   std::int64_t numberOfItems() override { return static_cast<std::int64_t>(dataSource_.size()); }
   NSSize sizeForItemAtIndexPath(const NSIndexPath&) override {

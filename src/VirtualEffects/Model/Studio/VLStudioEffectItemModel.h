@@ -15,6 +15,7 @@
 #include "Starling/VLTypography.h"
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Common/VLStudioEffectRecord.h"
+#include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
 
 inline constexpr const char* kVLStudioEffectNoneName = "LN_None_75803";
 inline constexpr const char* kVLStudioEffectDeepfakeTip = "LN_Deepfake_Disable_StudioEffects_1161823";
@@ -27,7 +28,6 @@ template <class Copy>
 class VLStudioEffectItemModel : public Copy::ItemBase {
  public:
   using Base = typename Copy::ItemBase;
-  using Backend = typename Copy::Backend;
   // Nil for a null record.
   static std::shared_ptr<VLStudioEffectItemModel> initWithFaceMakeupItem(const velt_data::FaceMakeupItem_s* record,
                                                                          std::int32_t category) {
@@ -74,17 +74,17 @@ class VLStudioEffectItemModel : public Copy::ItemBase {
   bool startDownloadData() { return !isNone() && ask(VLStudioEffectDataQuestion::Download); }
 
   bool isEffective() const override {
-    auto record = Backend::storedRecord(category_);
+    auto record = Copy::backend().storedStudioRecord(category_);
     if (!record) {
-      if (!Backend::kMissingRecordIsNone) return false;
+      if (!Copy::kMissingRecordIsNone) return false;
       record = VLStudioEffectRecord{};
     }
     if (isNone() && record->index == -1) return true;
     return this->type() == record->type && this->index() == record->index;
   }
-  bool showDisable() const override { return Backend::isDeepfakeEffectsDisabled() || avatarOpened(); }
+  bool showDisable() const override { return Copy::backend().isDeepfakeEffectsDisabled() || avatarOpened(); }
   std::string disableTip() const override {
-    if (Backend::isDeepfakeEffectsDisabled()) return localizedString(kVLStudioEffectDeepfakeTip);
+    if (Copy::backend().isDeepfakeEffectsDisabled()) return localizedString(kVLStudioEffectDeepfakeTip);
     if (isNone()) return {};
     return avatarOpened() ? localizedString(kVLStudioEffectAvatarTip) : std::string();
   }
@@ -92,11 +92,11 @@ class VLStudioEffectItemModel : public Copy::ItemBase {
  private:
   bool isNone() const { return this->index() == -1; }
   bool ask(VLStudioEffectDataQuestion question) const {
-    auto answer = Backend::askData(question, static_cast<std::int32_t>(this->type()), this->index());
+    auto answer = Copy::backend().askStudioData(question, static_cast<std::int32_t>(this->type()), this->index());
     return answer && *answer != 0;
   }
   static bool avatarOpened() {
-    auto manager = VLRouterCenter::shared().singletonForProtocol<typename Backend::Manager>();
+    auto manager = VLRouterCenter::shared().singletonForProtocol<typename Copy::Manager>();
     return manager && manager->is3DAvatarOpened();
   }
   // Its name, white and centred, on the tiles' dark fill.

@@ -37,8 +37,7 @@ class VLStudioEffectLipSection : public Copy::SectionBase, public NSWindowDelega
  public:
   // Each copy's lines name the copy's section.
   static constexpr std::string_view kVLLogClassName = Copy::kLipSectionName;
-  using Backend = typename Copy::Backend;
-  using Manager = typename Backend::Manager;
+  using Manager = typename Copy::Manager;
   using ColorItem = typename Copy::ColorItemModel;
   using Tile = typename Copy::ColorTile;
   using OpacityView = typename Copy::OpacityView;
@@ -61,7 +60,7 @@ class VLStudioEffectLipSection : public Copy::SectionBase, public NSWindowDelega
   static constexpr const char* kTitle = "LN_Lip_Color_189569";
   static constexpr std::int32_t kLipInteraction = 22;
   static constexpr std::int32_t kNoteCate = 4;
-  static std::int32_t category() { return Backend::category(VLStudioEffect::Lip); }
+  static std::int32_t category() { return Copy::backend().studioCategory(VLStudioEffect::Lip); }
 
   const std::vector<std::shared_ptr<ColorItem>>& dataSource() const { return dataSource_; }
   const std::optional<NSColor>& tempPickColor() const { return tempPickColor_; }
@@ -70,7 +69,7 @@ class VLStudioEffectLipSection : public Copy::SectionBase, public NSWindowDelega
   std::string sectionName() const override { return "Lip"; }
 
   VLStudioEffectRecord currentStudioEffectSetting() const {
-    return vl_studio::currentRecord<Backend>(VLStudioEffect::Lip);
+    return vl_studio::currentRecord<Copy>(VLStudioEffect::Lip);
   }
   std::optional<NSColor> getColorIsCustom(bool* isCustom) const {
     auto record = currentStudioEffectSetting();
@@ -99,7 +98,7 @@ class VLStudioEffectLipSection : public Copy::SectionBase, public NSWindowDelega
     none->setIsSelected(!applied.has_value());
     dataSource_.push_back(none);
     constexpr bool kNeedsConfContext = false;
-    auto styles = Backend::styles(VLStudioEffect::Lip, kNeedsConfContext);
+    auto styles = Copy::backend().studioStyles(VLStudioEffect::Lip, kNeedsConfContext);
     if (!styles || styles->empty()) return;
     std::int32_t type = styles->front().type, index = styles->front().index;
     for (const auto& fixed : kVLStudioEffectLipColors) {
@@ -117,14 +116,14 @@ class VLStudioEffectLipSection : public Copy::SectionBase, public NSWindowDelega
 
   void saveStudioEffectSettingWithItem(const std::shared_ptr<VLStudioEffectColorItemModelBase>& item) {
     constexpr bool kWithStyle = true;
-    vl_studio::saveSwatch<Backend>(VLStudioEffect::Lip, item, kWithStyle);
+    vl_studio::saveSwatch<Copy>(VLStudioEffect::Lip, item, kWithStyle);
   }
 
   bool showOpacitySlider() const {
     if (vl_studio::avatarOpened<Manager>()) return false;
     return currentStudioEffectSetting().index != -1;
   }
-  void onOpacitySlider(const NSSlider& slider) { vl_studio::saveOpacity<Backend>(VLStudioEffect::Lip, slider); }
+  void onOpacitySlider(const NSSlider& slider) { vl_studio::saveOpacity<Copy>(VLStudioEffect::Lip, slider); }
 
   bool needCheckPinhole() override {
     for (const auto& item : dataSource_)

@@ -27,6 +27,7 @@
 #include "Starling/VLTypography.h"
 #include "Starling/VLUtil.h"
 #include "VirtualEffects/Common/VLStudioEffectRecord.h"
+#include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
 
 // What the studio-effects rows share: the media-processing component and
 // its prompt, the manager of the process, and text helpers.
@@ -121,19 +122,21 @@ inline std::int64_t noteNumber(const nlohmann::json& info, const char* key) {
 namespace vl_studio {
 
 // The row's stored record, or the backend's default when none can be read.
-template <class Backend>
+template <class Copy>
 VLStudioEffectRecord currentRecord(VLStudioEffect effect) {
-  return Backend::storedRecord(Backend::category(effect)).value_or(Backend::defaultRecord(effect));
+  auto& backend = Copy::backend();
+  return backend.storedStudioRecord(backend.studioCategory(effect)).value_or(backend.defaultStudioRecord(effect));
 }
 
 // The slider's value as the effect's opacity, the rest kept; nothing
 // without the video backend.
-template <class Backend>
+template <class Copy>
 void saveOpacity(VLStudioEffect effect, const NSSlider& slider) {
-  if (!Backend::hasVideoInterface()) return;
-  auto record = currentRecord<Backend>(effect);
+  auto& backend = Copy::backend();
+  if (!backend.hasVideoInterface()) return;
+  auto record = currentRecord<Copy>(effect);
   record.opacity = static_cast<std::uint8_t>(slider.integerValue());
-  Backend::writeRecord(Backend::category(effect), record);
+  backend.writeStudioRecord(backend.studioCategory(effect), record);
 }
 
 // The studio prompt; on success the row saves, and the pages reload either way.
@@ -214,17 +217,18 @@ std::shared_ptr<ColorItem> ownColorSwatch(const std::optional<NSColor>& applied,
 // The swatch's colour and custom flag into the effect's record, the rest
 // kept (the lip row also writes the swatch's style); nothing without the
 // video backend.
-template <class Backend, class ColorItem>
+template <class Copy, class ColorItem>
 void saveSwatch(VLStudioEffect effect, const std::shared_ptr<ColorItem>& item, bool withStyle) {
-  if (!item || !Backend::hasVideoInterface()) return;
-  auto record = currentRecord<Backend>(effect);
+  auto& backend = Copy::backend();
+  if (!item || !backend.hasVideoInterface()) return;
+  auto record = currentRecord<Copy>(effect);
   record.color = VLStudioEffectStoredColor(item->color());
   record.isCustom = item->isCustomized() ? 1 : 0;
   if (withStyle) {
     record.index = item->index();
     record.type = item->type();
   }
-  Backend::writeRecord(Backend::category(effect), record);
+  backend.writeStudioRecord(backend.studioCategory(effect), record);
 }
 
 }  // namespace vl_studio

@@ -25,8 +25,7 @@ class VLStudioEffectStyleSection : public Copy::SectionBase {
  public:
   // Each copy's lines name the copy's section.
   static constexpr std::string_view kVLLogClassName = Copy::styleSectionName(Effect);
-  using Backend = typename Copy::Backend;
-  using Manager = typename Backend::Manager;
+  using Manager = typename Copy::Manager;
   using ItemModel = typename Copy::ItemModel;
   using Tile = typename Copy::StyleTile;
 
@@ -47,7 +46,7 @@ class VLStudioEffectStyleSection : public Copy::SectionBase {
   static constexpr bool kIsMoustache = Effect == VLStudioEffect::Moustache;
   static constexpr const char* kTitle = kIsMoustache ? "LN_Moustache_List_Title_189569" : "LN_Eyebrows_189569";
   static constexpr std::int32_t kMoustacheStyleInteraction = 26;
-  static std::int32_t itemCategory() { return Backend::category(Effect); }
+  static std::int32_t itemCategory() { return Copy::backend().studioCategory(Effect); }
   // The "cate" of the download notes: moustache 2, eyebrows 3.
   static constexpr std::int32_t kNoteCate = kIsMoustache ? 2 : 3;
 
@@ -64,7 +63,7 @@ class VLStudioEffectStyleSection : public Copy::SectionBase {
     none->setIsSelected(none->isEffective());
     dataSource_.push_back(none);
     constexpr bool kNeedsConfContext = true;
-    auto styles = Backend::styles(Effect, kNeedsConfContext);
+    auto styles = Copy::backend().studioStyles(Effect, kNeedsConfContext);
     if (!styles) return;
     for (const auto& record : *styles) {
       auto item = ItemModel::initWithFaceMakeupItem(&record, itemCategory());
@@ -77,10 +76,10 @@ class VLStudioEffectStyleSection : public Copy::SectionBase {
   // Writes the item's style, keeping the stored colour, opacity and custom flag.
   void saveStudioEffectSettingWithItem(const std::shared_ptr<ItemModel>& item) {
     if (!item) return;
-    auto record = vl_studio::currentRecord<Backend>(Effect);
+    auto record = vl_studio::currentRecord<Copy>(Effect);
     record.type = static_cast<std::int32_t>(item->type());
     record.index = item->index();
-    Backend::writeRecord(itemCategory(), record);
+    Copy::backend().writeStudioRecord(itemCategory(), record);
   }
 
   bool needCheckPinhole() override {

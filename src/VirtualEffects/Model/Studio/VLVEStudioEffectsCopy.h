@@ -1,18 +1,26 @@
 #pragma once
 
+#include "VirtualEffects/Common/IVLVirtualEffectsMgr.h"
+#include "VirtualEffects/Common/VLVirtualEffectsBackend.h"
 #include "VirtualEffects/Common/VLVirtualEffectsItemModelBase.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectColorItemModel.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectColorSection.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectItemModel.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectLipSection.h"
 #include "VirtualEffects/Model/Studio/VLStudioEffectStyleSection.h"
-#include "VirtualEffects/Model/Studio/VLVEStudioEffectsBackend.h"
 #include "VirtualEffects/Model/VLVirtualEffectsCollectionViewModelBase.h"
 #include "VirtualEffects/View/Studio/VLStudioEffectTiles.h"
 
 // The meeting process's studio-effects classes.
 struct VLVEStudioEffectsCopy {
-  using Backend = VLVEStudioEffectsBackend;
+  // The main pack's backend (VLVirtualEffectsCopy::backend()).
+  static VLVirtualEffectsBackend& backend();
+  using Manager = IVLVirtualEffectsMgr;
+  // Copy policies: where the rows of the two copies differ in what they do.
+  // A missing record makes no tile effective, the None tile included.
+  static constexpr bool kMissingRecordIsNone = false;
+  // Without the video interface no swatch is disabled (deepfake-safe mode aside).
+  static constexpr bool kColorDisableNeedsVideo = true;
   using SectionBase = VLVECollectionViewModel;
   using ItemBase = VLVECollectionItemModel;
   using ItemModel = VLStudioEffectItemModel<VLVEStudioEffectsCopy>;
@@ -37,7 +45,7 @@ using VLVECollectionMoustacheColorsViewModel =
     VLStudioEffectColorSection<VLVEStudioEffectsCopy, VLStudioEffect::Moustache>;
 using VLVECollectionLipViewModel = VLStudioEffectLipSection<VLVEStudioEffectsCopy>;
 
-// Made once, in VLVirtualEffectsViewController.cpp.
+// Made once, in VLVEStudioEffectsCopy.cpp.
 extern template class VLStudioEffectItemModel<VLVEStudioEffectsCopy>;
 extern template class VLStudioEffectColorItemModel<VLVEStudioEffectsCopy>;
 extern template class VLStudioEffectStyleSection<VLVEStudioEffectsCopy, VLStudioEffect::Eyebrows>;
